@@ -1,0 +1,12 @@
+# nd_part(NAME DEPS dep1 dep2 ... [SYSTEM_INCLUDES dirs] [LIBS libs])
+# Builds every .cpp of the calling folder into an OBJECT library named NAME.
+function(nd_part name)
+  cmake_parse_arguments(P "" "" "DEPS;SYSTEM_INCLUDES;LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(P_SYSTEM_INCLUDES)
+    target_include_directories(${name} SYSTEM PUBLIC ${P_SYSTEM_INCLUDES})
+  endif()
+  target_link_libraries(${name} PUBLIC ${P_DEPS} ${P_LIBS} PRIVATE nd_warnings)
+endfunction()
