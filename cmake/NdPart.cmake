@@ -1,5 +1,7 @@
 # nd_part(NAME DEPS dep1 dep2 ... [SYSTEM_INCLUDES dirs] [LIBS libs])
-# Builds every .cpp of the calling folder into an OBJECT library named NAME.
+# Builds every .cpp of the calling folder into an OBJECT library named NAME. Object libraries
+# keep the static registrations of reflected classes; programs link the whole closure of parts
+# with nd_link_parts.
 function(nd_part name)
   cmake_parse_arguments(P "" "" "DEPS;SYSTEM_INCLUDES;LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -9,4 +11,37 @@ function(nd_part name)
     target_include_directories(${name} SYSTEM PUBLIC ${P_SYSTEM_INCLUDES})
   endif()
   target_link_libraries(${name} PUBLIC ${P_DEPS} ${P_LIBS} PRIVATE nd_warnings)
+  set_property(TARGET ${name} PROPERTY ND_PART_DEPS ${P_DEPS})
+endfunction()
+
+# Collects NAME and every part it depends on, directly or not, into OUT.
+function(nd_part_closure out)
+  set(seen "")
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo item)
+    if(NOT TARGET ${item} OR item IN_LIST seen)
+      continue()
+    endif()
+    get_target_property(type ${item} TYPE)
+    if(NOT type STREQUAL "OBJECT_LIBRARY")
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(deps ${item} ND_PART_DEPS)
+    if(deps)
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Links a program with the objects of the given parts and of everything they depend on.
+function(nd_link_parts target)
+  nd_part_closure(parts ${ARGN})
+  set(others ${ARGN})
+  if(parts)
+    list(REMOVE_ITEM others ${parts})
+  endif()
+  target_link_libraries(${target} PRIVATE ${parts} ${others})
 endfunction()

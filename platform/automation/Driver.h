@@ -1,0 +1,93 @@
+#pragma once
+// The automation driver: a C++ API for tests and a line-based script for the command line.
+// It advances the engine at a fixed 1/60 s frame, writes input as a player would, calls
+// operations by name and checks what the game shows. Parts above the core add their own
+// commands (tap, walk, level, ad, ...) with addCommand; a command nobody added is reported as
+// not available.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/automation/ScriptLine.h"
+
+namespace nd {
+
+class Engine;
+class GameObject;
+class Component;
+
+struct CommandResult {
+    enum class Kind { Ok, Passed, Failed, Malformed };
+    Kind kind = Kind::Ok;
+    std::string message;
+    static CommandResult ok() { return {}; }
+    static CommandResult passed() { return {Kind::Passed, {}}; }
+    static CommandResult failed(std::string m) { return {Kind::Failed, std::move(m)}; }
+    static CommandResult malformed(std::string m) { return {Kind::Malformed, std::move(m)}; }
+};
+
+// What the driver needs from the services and the input layer; the app and the tests wire it.
+struct DriverHooks {
+    std::function<void(const std::string& key, bool down)> key;
+    std::function<void(const std::string& axis, float value)> axis;
+    std::function<std::optional<int>(const std::string& key)> pref;
+    std::function<void(bool reachable)> internet;
+};
+
+struct ScriptResult {
+    int passed = 0;
+    int failed = 0;
+    int exitCode() const { return failed == 0 ? 0 : 1; }
+};
+
+class Driver {
+public:
+    using Command = std::function<CommandResult(const ScriptLine&, Driver&)>;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    Driver(Engine& engine, DriverHooks hooks);
+
+    void addCommand(const std::string& name, Command command);
+    bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
+
+    // Runs a whole script, writing one line per failure and the closing "N passed, M failed".
+    ScriptResult runScript(std::istream& script, std::ostream& out);
+    ScriptResult runScriptText(const std::string& text, std::ostream& out);
+    CommandResult runLine(const ScriptLine& line);
+
+    // The C++ side of the commands.
+    void frames(int count);
+    void runSeconds(float seconds) { frames(secondsToFrames(seconds)); }
+    static int secondsToFrames(float seconds);
+    // Exactly one object at the path, or an error message.
+    GameObject* resolve(const std::string& path, std::string& error) const;
+    Component* componentOf(GameObject& object, const std::string& className, std::string& error) const;
+    void pressKey(const std::string& key, int frames);
+    void holdAxis(const std::string& axis, float value, std::optional<int> frames);
+    // A hook run before every frame the driver advances (adverts, walking, ...).
+    void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+
+    Engine& engine() const { return engine_; }
+    const DriverHooks& hooks() const { return hooks_; }
+
+private:
+    struct Hold {
+        std::string name;
+        bool isAxis;
+        int framesLeft;  // frames still to run with it held
+    };
+    void addBuiltins();
+    CommandResult expect(const ScriptLine& line);
+
+    Engine& engine_;
+    DriverHooks hooks_;
+    std::map<std::string, Command> commands_;
+    std::vector<Hold> holds_;
+    std::vector<std::function<void()>> frameHooks_;
+    std::size_t logMark_ = 0;
+};
+
+}  // namespace nd

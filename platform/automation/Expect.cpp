@@ -1,0 +1,89 @@
+// The driver's checks: expect active | field | pref | scene | timescale | log.
+#include <charconv>
+#include <cmath>
+
+#include "platform/automation/Driver.h"
+#include "platform/automation/FieldValue.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace nd {
+
+namespace {
+
+CommandResult verdict(bool ok, const std::string& why) {
+    return ok ? CommandResult::passed() : CommandResult::failed(why);
+}
+
+CommandResult compare(const FieldValue& actual, const std::string& op, const std::string& want,
+                      const std::string& what) {
+    std::string error;
+    std::optional<bool> ok = compareValues(actual, op, want, error);
+    if (!ok) return CommandResult::malformed(error);
+    return verdict(*ok, what + " is " + actual.text);
+}
+
+}  // namespace
+
+CommandResult Driver::expect(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const std::string kind = w.size() > 1 ? w[1] : "";
+    std::string error;
+
+    if (kind == "active") {
+        if (w.size() != 4 || (w[3] != "true" && w[3] != "false"))
+            return CommandResult::malformed("usage: expect active PATH true|false");
+        GameObject* o = resolve(w[2], error);
+        if (!o) return CommandResult::failed(error);
+        const bool want = w[3] == "true";
+        return verdict(o->activeInHierarchy() == want,
+                       w[2] + (o->activeInHierarchy() ? " is active" : " is not active"));
+    }
+    if (kind == "field") {
+        const auto dot = w.size() == 6 ? w[3].find('.') : std::string::npos;
+        if (dot == std::string::npos)
+            return CommandResult::malformed("usage: expect field PATH Class.field OP VALUE");
+        GameObject* o = resolve(w[2], error);
+        Component* c = o ? componentOf(*o, w[3].substr(0, dot), error) : nullptr;
+        if (!c) return CommandResult::failed(error);
+        std::optional<FieldValue> v = readField(*c, w[3].substr(dot + 1), error);
+        if (!v) return CommandResult::failed(error);
+        return compare(*v, w[4], w[5], w[3]);
+    }
+    if (kind == "pref") {
+        if (w.size() != 5) return CommandResult::malformed("usage: expect pref KEY OP VALUE");
+        if (!hooks_.pref) return CommandResult::failed("stored settings are not available");
+        std::optional<int> stored = hooks_.pref(w[2]);
+        FieldValue v;
+        v.number = stored.value_or(0);
+        v.text = stored ? std::to_string(*stored) : "unset (0)";
+        return compare(v, w[3], w[4], "pref " + w[2]);
+    }
+    if (kind == "scene") {
+        if (w.size() != 3) return CommandResult::malformed("usage: expect scene NAME");
+        const std::string& active = engine_.scenes().activeScene();
+        return verdict(active == w[2], "the scene is " + (active.empty() ? "(none)" : active));
+    }
+    if (kind == "timescale") {
+        float want = 0;
+        const bool parsed = w.size() == 3 &&
+                            std::from_chars(w[2].data(), w[2].data() + w[2].size(), want).ec ==
+                                std::errc();
+        if (!parsed) return CommandResult::malformed("usage: expect timescale VALUE");
+        const float scale = engine_.time().timeScale;
+        return verdict(std::fabs(scale - want) < 1e-6f, "the time scale is " + std::to_string(scale));
+    }
+    if (kind == "log") {
+        if (w.size() < 3) return CommandResult::malformed("usage: expect log TEXT");
+        const std::string text = l.rest(2);
+        const auto& errors = Log::get().errors();
+        bool found = false;
+        for (std::size_t i = std::min(logMark_, errors.size()); i < errors.size() && !found; ++i)
+            found = errors[i].find(text) != std::string::npos;
+        logMark_ = errors.size();
+        return verdict(found, "no error line contains '" + text + "'");
+    }
+    return CommandResult::malformed("unknown expectation '" + kind + "'");
+}
+
+}  // namespace nd

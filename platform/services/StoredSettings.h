@@ -1,0 +1,54 @@
+#pragma once
+// The platform's persistent key-value store: 32-bit integers under case-sensitive string keys.
+//
+// Reads and writes touch memory only; commit() replaces the file on disk atomically, so a crash
+// at any moment leaves either the previous or the new complete file. The file is loaded once, in
+// the constructor. A file that cannot be parsed is renamed to "<file>.corrupt" (replacing an
+// older one), one error is logged and the store starts empty.
+//
+// The file format is described in SettingsFormat.h.
+//
+// The game reaches its store through StoredSettings::instance(); main() calls
+// StoredSettings::open(dataDir / "settings.txt") once at startup. Until then instance() is an
+// in-memory store whose commit() fails. Use from the main thread only; one process owns a file.
+#include <filesystem>
+#include <string_view>
+
+#include "platform/services/SettingsFormat.h"
+
+namespace nd {
+
+class StoredSettings {
+  public:
+    // An empty path gives an in-memory store whose commit() always fails.
+    explicit StoredSettings(std::filesystem::path file);
+
+    int getInt(std::string_view key, int defaultValue) const;
+    void setInt(std::string_view key, int value);
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes every key to the file. Returns true only once the new file is in place and flushed
+    // to disk; otherwise logs an error and returns false.
+    bool commit();
+
+    const std::filesystem::path& file() const { return file_; }
+    // True when the constructor found a corrupt file and moved it aside.
+    bool loadedCorruptFile() const { return loadedCorrupt_; }
+
+    // Process-wide store. open() reloads it from `file`; references from instance() stay valid.
+    static StoredSettings& open(std::filesystem::path file);
+    static StoredSettings& instance();
+
+  private:
+    void load();
+    void moveAside(std::string_view reason);
+    void removeStaleTemporaries() const;
+
+    std::filesystem::path file_;
+    SettingsValues values_;
+    bool loadedCorrupt_ = false;
+};
+
+}  // namespace nd

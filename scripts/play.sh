@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Set-up, build, and start the game. Extra arguments go to the game (e.g. --level 3).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh release
+exec build/release/app/nextdoor "$@"
