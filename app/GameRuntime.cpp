@@ -1,0 +1,93 @@
+#include "app/GameRuntime.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/EngineSystems.h"
+#include "platform/automation/Driver.h"
+#include "platform/automation/UiCommands.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/StandardInput.h"
+#include "platform/input/TouchControls.h"
+#include "platform/services/CommandLine.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/InternetReachability.h"
+#include "platform/services/Random.h"
+#include "platform/services/StoredSettings.h"
+
+#ifndef ND_SOURCE_DIR
+#define ND_SOURCE_DIR "."
+#endif
+
+namespace nd {
+
+std::filesystem::path findScenesDir(const Options& options) {
+    if (options.scenesDir) return *options.scenesDir;
+    const std::filesystem::path source = std::filesystem::path(ND_SOURCE_DIR) / "scenes";
+    if (std::filesystem::is_directory(source)) return source;
+    return std::filesystem::current_path() / "scenes";
+}
+
+std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options) {
+    std::unique_ptr<GameRuntime> rt(new GameRuntime());
+    std::vector<std::string> dirOption;
+    if (options.dataDir) dirOption = {"--data-dir", *options.dataDir};
+    const std::optional<std::filesystem::path> dir = prepareDataDirectory(CommandLine(dirOption));
+    if (!dir) return nullptr;  // prepareDataDirectory said why
+    rt->dataDir_ = *dir;
+    Log::get().openFile((rt->dataDir_ / "nextdoor.log").string());
+    StoredSettings::open(rt->dataDir_ / "settings.txt");
+    Random::global().seed(options.seed ? *options.seed : std::uint64_t(std::time(nullptr)));
+    setInternetReachable(options.internet);
+    TouchControls::instance().reset();
+    StandardInput::instance().reset();
+
+    rt->scenesDir_ = findScenesDir(options);
+    rt->engine_ = std::make_unique<Engine>();
+    rt->systems_ = std::make_unique<EngineSystems>();
+    rt->systems_->install(*rt->engine_);
+    return rt;
+}
+
+GameRuntime::~GameRuntime() {
+    // A clean exit commits what the game wrote to the stored settings.
+    engine_->world().unloadAllButKept();
+    systems_->uninstall(*engine_);
+    engine_.reset();
+    StoredSettings::instance().commit();
+    Log::get().closeFile();
+}
+
+std::unique_ptr<Driver> GameRuntime::makeDriver() {
+    DriverHooks hooks;
+    hooks.key = [](const std::string& key, bool down) {
+        // "Fire1" is both the on-screen fire button and a touch on the screen.
+        TouchControls& touch = TouchControls::instance();
+        if (key == "Fire1") {
+            down ? touch.pressButton(key) : touch.releaseButton(key);
+            down ? StandardInput::instance().pointerDown() : StandardInput::instance().pointerUp();
+        } else {
+            down ? touch.pressKey(key) : touch.releaseKey(key);
+        }
+    };
+    hooks.axis = [](const std::string& axis, float value) {
+        TouchControls::instance().setAxis(axis, value);
+    };
+    hooks.pref = [](const std::string& key) -> std::optional<int> {
+        const StoredSettings& s = StoredSettings::instance();
+        if (!s.hasKey(key)) return std::nullopt;
+        return s.getInt(key, 0);
+    };
+    hooks.internet = [](bool on) { setInternetReachable(on); };
+    auto driver = std::make_unique<Driver>(*engine_, std::move(hooks));
+    addUiCommands(*driver);
+    return driver;
+}
+
+bool GameRuntime::startGame(std::optional<int> level) {
+    (void)level;
+    return engine_->scenes().loadNow("Splash");
+}
+
+}  // namespace nd

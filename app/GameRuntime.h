@@ -1,0 +1,47 @@
+#pragma once
+// Everything a run of the game needs besides the window: the data directory and log file, the
+// stored settings, the random seed, the engine with its systems, the scene files, and the
+// game's own installation. The windowed game and the headless runner share it.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/Options.h"
+
+namespace nd {
+
+class Engine;
+class Driver;
+struct EngineSystems;
+
+class GameRuntime {
+public:
+    // Returns nullptr (after logging why) when the data directory cannot be prepared.
+    static std::unique_ptr<GameRuntime> create(const Options& options);
+    ~GameRuntime();
+
+    Engine& engine() { return *engine_; }
+    EngineSystems& systems() { return *systems_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& scenesDir() const { return scenesDir_; }
+
+    // Adds the commands of every part to an automation driver, with the hooks to input and
+    // stored settings.
+    std::unique_ptr<Driver> makeDriver();
+
+    // The first scene: the splash, or straight into a level.
+    bool startGame(std::optional<int> level);
+
+private:
+    GameRuntime() = default;
+    std::filesystem::path dataDir_;
+    std::filesystem::path scenesDir_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<EngineSystems> systems_;
+};
+
+// The scenes folder: --scenes, else the one beside the program's source tree or the working
+// directory.
+std::filesystem::path findScenesDir(const Options& options);
+
+}  // namespace nd

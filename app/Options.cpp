@@ -1,0 +1,102 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace nd {
+
+const char* const kUsage =
+    "usage:\n"
+    "  nextdoor                          play in a window\n"
+    "  nextdoor --level N                start straight in level N (1 to 25)\n"
+    "  nextdoor --headless --script F    run an automation script without a window\n"
+    "  nextdoor --check-scenes           load every scene file and report every error\n"
+    "common: --data-dir DIR  --seed N  --ads ready|none  --internet on|off  --scenes DIR\n";
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            error = name + " needs a value";
+            return std::nullopt;
+        };
+        if (name == "--headless") {
+            o.headless = true;
+        } else if (name == "--check-scenes") {
+            o.checkScenes = true;
+        } else if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--script") {
+            if (!(o.script = value())) return std::nullopt;
+        } else if (name == "--data-dir") {
+            if (!(o.dataDir = value())) return std::nullopt;
+        } else if (name == "--scenes") {
+            if (!(o.scenesDir = value())) return std::nullopt;
+        } else if (name == "--level") {
+            auto v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, n) || n < 1 || n > 25) {
+                error = "--level takes a level number from 1 to 25, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.level = n;
+        } else if (name == "--seed") {
+            auto v = value();
+            std::uint64_t n = 0;
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, n)) {
+                error = "--seed takes a non-negative integer, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else if (name == "--ads") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (*v != "ready" && *v != "none") {
+                error = "--ads takes ready or none, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.adsFill = *v == "ready";
+        } else if (name == "--internet") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (*v != "on" && *v != "off") {
+                error = "--internet takes on or off, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.internet = *v == "on";
+        } else {
+            error = "unknown option '" + args[i] + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.script && !o.headless) {
+        error = "--script runs only with --headless";
+        return std::nullopt;
+    }
+    if (o.headless && !o.script) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace nd

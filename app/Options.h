@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nd {
+
+struct Options {
+    bool headless = false;
+    bool checkScenes = false;
+    bool help = false;
+    std::optional<std::string> script;
+    std::optional<int> level;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> scenesDir;
+    std::optional<std::uint64_t> seed;
+    bool adsFill = true;     // --ads ready|none
+    bool internet = true;    // --internet on|off
+};
+
+// Parses the arguments after the program name; returns nullopt with `error` set on a mistake.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace nd

@@ -1,0 +1,24 @@
+// nextdoor: the game, the headless automation runner and the content check.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::optional<nd::Options> options = nd::parseOptions(args, error);
+    if (!options) {
+        std::cerr << "nextdoor: " << error << "\n" << nd::kUsage;
+        return 2;
+    }
+    if (options->help) {
+        std::cout << nd::kUsage;
+        return 0;
+    }
+    if (options->headless) return nd::runHeadless(*options);
+    std::cerr << "nextdoor: this build has no window yet; use --headless --script FILE\n";
+    return 1;
+}

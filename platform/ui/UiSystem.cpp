@@ -1,0 +1,195 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiInputField.h"
+#include "platform/ui/UiScrollStrip.h"
+
+namespace nd {
+
+namespace {
+
+UiSystem* gCurrent = nullptr;
+glm::vec2 gScreen{1280, 720};
+
+UiRect fullScreen() {
+    return {0, 0, gScreen.x, gScreen.y};
+}
+
+// Rectangle and scale of `object` given its parent's; a canvas restarts both.
+UiRect placeChild(const GameObject& object, const UiRect& parent, float& scale) {
+    if (const UiCanvas* canvas = object.getComponent<UiCanvas>()) {
+        scale = canvas->scaleFactor();
+        return fullScreen();
+    }
+    const RectTransform* rect = object.getComponent<RectTransform>();
+    return rect ? rect->placeIn(parent, scale) : parent;
+}
+
+bool takesTouchAt(const GameObject& object, const UiRect& rect, const UiRect& clip, glm::vec2 p) {
+    if (!rect.contains(p) || !clip.contains(p)) return false;
+    for (const UiGraphic* g : object.getComponents<UiGraphic>())
+        if (g->takesTouches()) return true;
+    return false;
+}
+
+// Topmost hit in the subtree of `object`, whose rectangle is `rect`: later children first,
+// then the object itself (drawn below its children).
+GameObject* hitIn(GameObject& object, const UiRect& rect, float scale, UiRect clip, glm::vec2 p) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (const UiCanvas* canvas = object.getComponent<UiCanvas>(); canvas && !canvas->enabled())
+        return nullptr;
+    if (const UiScrollStrip* strip = object.getComponent<UiScrollStrip>();
+        strip && strip->isActiveAndEnabled())
+        clip = clip.intersect(rect);
+    const std::vector<GameObject*>& children = object.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        float childScale = scale;
+        const UiRect childRect = placeChild(**it, rect, childScale);
+        if (GameObject* hit = hitIn(**it, childRect, childScale, clip, p)) return hit;
+    }
+    return takesTouchAt(object, rect, clip, p) ? &object : nullptr;
+}
+
+bool insideCanvas(const GameObject& object) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        if (o->getComponent<UiCanvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world), previous_(gCurrent) {
+    gCurrent = this;
+}
+
+UiSystem::~UiSystem() {
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+UiSystem& UiSystem::current() {
+    if (!gCurrent) throw std::logic_error("no UI system is running");
+    return *gCurrent;
+}
+
+UiSystem* UiSystem::currentOrNull() {
+    return gCurrent;
+}
+
+void UiSystem::setScreenSize(float width, float height) {
+    if (!(width > 0) || !(height > 0)) return;
+    gScreen = {width, height};
+}
+
+glm::vec2 UiSystem::screenSize() {
+    return gScreen;
+}
+
+UiRect UiSystem::screenRect(const GameObject& object) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        chain.push_back(o);
+        if (o->getComponent<UiCanvas>()) break;
+    }
+    UiRect rect = fullScreen();
+    float scale = 1;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) rect = placeChild(**it, rect, scale);
+    return rect;
+}
+
+glm::vec2 UiSystem::screenCenter(const GameObject& object) {
+    return screenRect(object).center();
+}
+
+float UiSystem::scaleOf(const GameObject& object) {
+    const UiCanvas* canvas = object.getComponentInParent<UiCanvas>();
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+GameObject* UiSystem::hitTest(glm::vec2 p) const {
+    std::vector<UiCanvas*> canvases;
+    for (UiCanvas* c : world_.findObjectsOfType<UiCanvas>())
+        if (c->enabled() && !insideCanvas(c->gameObject())) canvases.push_back(c);
+    // Draw order; equal sort orders keep creation order, the later one on top.
+    std::stable_sort(canvases.begin(), canvases.end(), [](const UiCanvas* a, const UiCanvas* b) {
+        return a->sortOrder < b->sortOrder;
+    });
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        GameObject& root = (*it)->gameObject();
+        float scale = 1;
+        const UiRect rect = placeChild(root, fullScreen(), scale);
+        if (GameObject* hit = hitIn(root, rect, scale, fullScreen(), p)) return hit;
+    }
+    return nullptr;
+}
+
+Component* UiSystem::touchOwnerAt(glm::vec2 p) const {
+    for (GameObject* o = hitTest(p); o; o = o->parent()) {
+        if (UiButton* b = o->getComponent<UiButton>(); b && b->isActiveAndEnabled()) return b;
+        if (auto* f = o->getComponent<UiInputField>(); f && f->isActiveAndEnabled()) return f;
+        if (o->getComponent<UiCanvas>()) break;
+    }
+    return nullptr;
+}
+
+UiButton* UiSystem::buttonAt(glm::vec2 p) const {
+    return dynamic_cast<UiButton*>(touchOwnerAt(p));
+}
+
+bool UiSystem::tap(glm::vec2 p) {
+    Component* owner = touchOwnerAt(p);
+    if (auto* field = dynamic_cast<UiInputField*>(owner); field && field->canEdit()) {
+        field->focus();
+        return true;
+    }
+    // Anything else ends the edit first, so a button's handlers see the finished text.
+    setFocus(nullptr);
+    auto* button = dynamic_cast<UiButton*>(owner);
+    if (!button || !button->canPress()) return false;
+    button->press();
+    return true;
+}
+
+bool UiSystem::drag(glm::vec2 p, glm::vec2 pixels) {
+    for (GameObject* o = hitTest(p); o; o = o->parent()) {
+        if (auto* strip = o->getComponent<UiScrollStrip>(); strip && strip->isActiveAndEnabled()) {
+            const glm::vec2 before = strip->normalizedPosition();
+            strip->drag(pixels);
+            return strip->normalizedPosition() != before;
+        }
+        if (o->getComponent<UiCanvas>()) break;
+    }
+    return false;
+}
+
+bool UiSystem::typeCharacter(char c) {
+    UiInputField* field = focused();
+    return field && field->typeCharacter(c);
+}
+
+void UiSystem::setFocus(UiInputField* field) {
+    if (field && !field->canEdit()) return;
+    UiInputField* previous = focused();
+    if (previous == field) return;
+    focused_.reset(field);
+    if (field) field->focused_ = true;
+    if (previous) previous->endEdit();
+}
+
+void UiSystem::dropFocus() {
+    focused_.reset();
+}
+
+void UiSystem::sceneUnloading() {
+    if (UiInputField* field = focused()) field->focused_ = false;
+    focused_.reset();
+}
+
+}  // namespace nd

@@ -1,0 +1,78 @@
+#pragma once
+// The UI's engine service: the screen size, where each UI object lands on the screen, and what
+// a touch hits. Hit testing follows draw order: canvases by sortOrder (then creation order),
+// inside a canvas parents before children and earlier siblings before later ones, so the
+// topmost element is the last one drawn. Only shown graphics that are raycast targets take a
+// touch; an element inside a scroll strip takes it only inside the strip's window.
+#include <glm/vec2.hpp>
+
+#include "platform/core/Ref.h"
+#include "platform/core/System.h"
+#include "platform/ui/UiRect.h"
+
+namespace nd {
+
+class Component;
+class GameObject;
+class World;
+class UiButton;
+class UiInputField;
+
+class UiSystem : public System {
+public:
+    explicit UiSystem(World& world);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The UI system of this process (the latest one made that still exists).
+    static UiSystem& current();
+    static UiSystem* currentOrNull();
+
+    // Screen size in pixels, shared by every canvas; sizes that are not positive (a minimised
+    // window) are ignored. 1280x720 until set.
+    static void setScreenSize(float width, float height);
+    static glm::vec2 screenSize();
+
+    // An object's pixel rectangle: a canvas covers the screen, a RectTransform is placed in its
+    // parent's rectangle, an object without one covers its parent's. Outside any canvas the
+    // screen is the root at scale 1.
+    static UiRect screenRect(const GameObject& object);
+    static glm::vec2 screenCenter(const GameObject& object);
+    // Pixels per reference unit of the canvas the object belongs to (1 outside any).
+    static float scaleOf(const GameObject& object);
+
+    // The topmost element a touch at `screenPoint` lands on, or nullptr.
+    GameObject* hitTest(glm::vec2 screenPoint) const;
+    // The button the topmost element belongs to (the element itself or an ancestor within its
+    // canvas), whether interactable or not; nullptr when none or something else is on top.
+    UiButton* buttonAt(glm::vec2 screenPoint) const;
+
+    // A finger tap: presses the button under it, or focuses the input field under it. A tap
+    // anywhere else ends the edit of the focused field. True when a button was pressed or a
+    // field focused.
+    bool tap(glm::vec2 screenPoint);
+    // A finger drag starting at `screenPoint`: scrolls the strip under it. True when one moved.
+    bool drag(glm::vec2 screenPoint, glm::vec2 pixels);
+    // Keyboard input goes to the focused field; false when there is none or it refused.
+    bool typeCharacter(char c);
+
+    UiInputField* focused() const { return focused_.tryGet(); }
+    // Gives focus to `field` (nullptr: to none), ending the edit of the field that had it.
+    void setFocus(UiInputField* field);
+    // Forgets the focus without ending the edit (the field is being hidden).
+    void dropFocus();
+
+    void sceneUnloading() override;
+
+private:
+    // The nearest enabled button or input field at or above the topmost element, within its
+    // canvas.
+    Component* touchOwnerAt(glm::vec2 screenPoint) const;
+
+    World& world_;
+    UiSystem* previous_ = nullptr;
+    Ref<UiInputField> focused_;
+};
+
+}  // namespace nd
