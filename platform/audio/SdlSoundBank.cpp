@@ -1,0 +1,175 @@
+#include "platform/audio/SdlSoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "platform/audio/AudioClipRegistry.h"
+
+namespace nd {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kRate = float(SdlSoundBank::kRate);
+
+// A small fixed generator, so every run makes the same sounds.
+class Noise {
+public:
+    float next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return float(state_ % 20001) / 10000.0f - 1.0f;
+    }
+
+private:
+    std::uint32_t state_ = 0x9E3779B9u;
+};
+
+SampleBuffer make(float seconds, const std::function<float(float t, std::size_t i)>& f) {
+    SampleBuffer b;
+    b.rate = SdlSoundBank::kRate;
+    b.samples.resize(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < b.samples.size(); ++i) b.samples[i] = f(float(i) / kRate, i);
+    return b;
+}
+
+float envelope(float t, float attack, float decay) {
+    if (t < 0) return 0;
+    return std::min(1.0f, t / attack) * std::exp(-t / decay);
+}
+
+float square(float phase) { return std::sin(phase) >= 0 ? 1.0f : -1.0f; }
+float triangle(float phase) { return 2.0f / kPi * std::asin(std::sin(phase)); }
+float noteHz(int semitonesFromA4) { return 440.0f * std::exp2(float(semitonesFromA4) / 12.0f); }
+
+SampleBuffer footsteps() {
+    Noise n;
+    float low = 0;
+    return make(0.9f, [&](float t, std::size_t) {
+        low += (n.next() - low) * 0.08f;  // a dull thump, not a hiss
+        const float step = envelope(t, 0.004f, 0.05f) + envelope(t - 0.45f, 0.004f, 0.05f);
+        return low * step * 2.5f;
+    });
+}
+
+SampleBuffer door() {
+    Noise n;
+    float phase = 0, low = 0;
+    return make(1.2f, [&](float t, std::size_t) {
+        phase += 2 * kPi * (190 + 60 * std::sin(t * 9) + 25 * std::sin(t * 23)) / kRate;
+        const float creak = (std::fmod(phase, 2 * kPi) / kPi - 1) * 0.25f *
+                            std::clamp(1 - t / 0.9f, 0.0f, 1.0f);
+        low += (n.next() - low) * 0.05f;
+        return creak + low * envelope(t - 0.95f, 0.003f, 0.08f) * 3;
+    });
+}
+
+SampleBuffer pickup() {
+    float phase = 0;
+    return make(0.25f, [&](float t, std::size_t) {
+        phase += 2 * kPi * (600 + 2400 * t) / kRate;
+        return std::sin(phase) * envelope(t, 0.005f, 0.08f) * 0.5f;
+    });
+}
+
+SampleBuffer alarm() {
+    return make(1.0f, [](float t, std::size_t) {
+        const float hz = std::fmod(t, 0.5f) < 0.25f ? 880 : 660;
+        return square(2 * kPi * hz * t) * 0.18f;
+    });
+}
+
+SampleBuffer television() {
+    Noise n;
+    float hiss = 0;
+    return make(2.0f, [&](float t, std::size_t) {
+        hiss += (n.next() - hiss) * 0.3f;
+        // Babble: a voice-like buzz whose syllables come and go.
+        const float syllables = std::max(0.0f, std::sin(2 * kPi * 3.3f * t) *
+                                                   std::sin(2 * kPi * 0.7f * t + 1));
+        const float voice = std::sin(2 * kPi * 180 * t + 2 * std::sin(2 * kPi * 5 * t)) *
+                            std::sin(2 * kPi * 720 * t);
+        return hiss * 0.05f + voice * syllables * 0.2f;
+    });
+}
+
+SampleBuffer chime() {
+    return make(1.6f, [](float t, std::size_t) {
+        float s = 0;
+        const float partials[] = {1.0f, 2.76f, 5.4f};
+        for (int k = 0; k < 3; ++k)
+            s += std::sin(2 * kPi * 880 * partials[k] * t) *
+                 envelope(t, 0.002f, 0.5f / float(k + 1));
+        return s * 0.25f;
+    });
+}
+
+SampleBuffer rumble() {
+    Noise n;
+    float brown = 0, low = 0;
+    return make(3.0f, [&](float t, std::size_t) {
+        brown = std::clamp(brown + n.next() * 0.02f, -1.0f, 1.0f);
+        low += (brown - low) * 0.01f;
+        return low * (0.7f + 0.3f * std::sin(2 * kPi * 0.6f * t)) * 1.5f;
+    });
+}
+
+SampleBuffer jingle() {
+    const int notes[] = {3, 7, 10, 15, 10, 15};  // C E G C G C, from A4
+    return make(2.0f, [&](float t, std::size_t) {
+        const int k = std::min(5, int(t / 0.22f));
+        const float local = t - float(k) * 0.22f;
+        const float len = k == 5 ? 0.8f : 0.2f;
+        const float hz = noteHz(notes[k]);
+        return (square(2 * kPi * hz * t) * 0.3f + triangle(2 * kPi * hz * 2 * t) * 0.2f) *
+               envelope(local, 0.005f, len * 0.6f) * 0.6f;
+    });
+}
+
+// Sixteen seconds round a four-chord loop: a bass line, soft chords and a tune.
+SampleBuffer music() {
+    const int roots[] = {-21, -16, -19, -14};  // C3 F3 D3 G3, in semitones from A4
+    const int tune[] = {0, 3, 7, 3, 5, 8, 12, 8, 3, 7, 10, 7, 7, 11, 14, 11};
+    return make(16.0f, [&](float t, std::size_t) {
+        const int bar = int(t / 4) % 4;
+        const float beat = std::fmod(t, 0.5f);
+        const float bass =
+            triangle(2 * kPi * noteHz(roots[bar]) * t) * envelope(beat, 0.01f, 0.3f);
+        float chord = 0;
+        for (int k : {0, 3, 7}) chord += std::sin(2 * kPi * noteHz(roots[bar] + 24 + k) * t);
+        const int step = int(t / 1.0f) % 16;
+        const float note = std::fmod(t, 1.0f);
+        const float lead = triangle(2 * kPi * noteHz(tune[step] - 12) * t) *
+                           envelope(note, 0.02f, 0.35f);
+        return bass * 0.35f + chord * 0.05f + lead * 0.2f;
+    });
+}
+
+}  // namespace
+
+SampleBuffer synthesiseSound(std::string_view name) {
+    static const std::map<std::string_view, SampleBuffer (*)()> recipes = {
+        {"footsteps", footsteps}, {"door", door},     {"pickup", pickup},
+        {"alarm", alarm},         {"television", television}, {"chime", chime},
+        {"rumble", rumble},       {"jingle", jingle}, {"music", music}};
+    const auto it = recipes.find(name);
+    return it == recipes.end() ? SampleBuffer{} : it->second();
+}
+
+void SdlSoundBank::synthesiseAll() {
+    for (const char* name : kNames) add(name, synthesiseSound(name));
+}
+
+void SdlSoundBank::add(std::string name, SampleBuffer buffer) {
+    AudioClipRegistry::get().add(name, buffer.seconds());
+    clips_[std::move(name)] = std::make_shared<const SampleBuffer>(std::move(buffer));
+}
+
+std::shared_ptr<const SampleBuffer> SdlSoundBank::find(std::string_view name) const {
+    const auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+}  // namespace nd

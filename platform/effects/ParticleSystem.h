@@ -1,0 +1,99 @@
+#pragma once
+// Simulated particles (oil streams, sparks): emitted from the object's world position along its
+// forward axis within a cone, moved in world space under gravity, stepped once per frame on game
+// time. The same seed and the same frame times give the same particles.
+//
+// Emission: `emissionRate` particles per second while emitting; one cycle lasts `duration`
+// seconds and repeats with `loop`, otherwise emission ends after it. stop() ends emission; the
+// particles already out live their lifetime. With playOnAwake the system starts each time it is
+// switched on; switching it off clears it.
+//
+// With `collides` each particle's movement of the frame is swept (radius `collisionRadius`)
+// through ParticleCollisionQuery. A hit on anything but the system's own object, its parents or
+// its children kills the particle and is reported with ContactKind::ParticleHit to every
+// component of the system's object (other = the hit object) and to the hit object (other = the
+// system's object).
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/effects/SmallRandom.h"
+
+namespace nd {
+
+struct Particle {
+    Vec3 position{0, 0, 0};
+    Vec3 velocity{0, 0, 0};
+    float age = 0;
+    float lifetime = 0;
+    float size = 0;
+};
+
+class ParticleSystem : public Component {
+public:
+    float duration = 5;
+    bool loop = true;
+    bool playOnAwake = true;
+    float emissionRate = 10;  // per second
+    float startSpeed = 5;
+    float startLifetime = 5;
+    float startSize = 1;
+    float gravityModifier = 0;  // times the world's gravity
+    std::int32_t maxParticles = 1000;
+    float coneAngle = 25;  // half-angle in degrees around forward
+    bool collides = false;
+    float collisionRadius = 0.05f;
+    std::int32_t seed = 1;
+
+    static constexpr Vec3 kGravity{0, -9.81f, 0};
+
+    // Starts a new cycle (and reseeds); does nothing while already playing.
+    void play();
+    // Ends emission.
+    void stop();
+    // Removes every particle.
+    void clear();
+
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const;
+    // Emitting, or particles still out.
+    bool isAlive() const { return isEmitting() || !particles_.empty(); }
+    std::size_t particleCount() const { return particles_.size(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // One step of `dt` seconds; update() calls it with the frame's game time.
+    void simulate(float dt);
+
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    struct Hit {
+        Ref<GameObject> object;
+        Component* collider = nullptr;
+        Vec3 point, normal, velocity;
+    };
+
+    void move(float dt);
+    template <bool Sweeps>
+    void moveAll(float dt);
+    // Whether a particle's way from `from` to `to` hits something; the hit is kept for the report.
+    // (By value: references would pin the loop's values to memory.)
+    bool sweep(Vec3 from, Vec3 to, Vec3 velocity);
+    void emit(float dt);
+    Vec3 emissionDirection();
+    bool isOwn(const GameObject* other) const;
+    void report();
+
+    std::vector<Particle> particles_;
+    std::vector<Hit> hits_;
+    SmallRandom random_;
+    double clock_ = 0;  // seconds since play()
+    std::int64_t emitted_ = 0;
+    bool playing_ = false;
+    bool emitting_ = false;
+};
+
+}  // namespace nd

@@ -1,0 +1,23 @@
+#include "platform/graphics/MeshRenderer.h"
+
+namespace nd {
+
+ND_COMPONENT(MeshRenderer) {
+    r.field("shape", &MeshRenderer::shape)
+        .field("size", &MeshRenderer::size)
+        .field("radius", &MeshRenderer::radius)
+        .field("height", &MeshRenderer::height)
+        .field("colour", &MeshRenderer::colour)
+        .field("isStatic", &MeshRenderer::isStatic)
+        .field("receivesLight", &MeshRenderer::receivesLight);
+}
+
+void MeshRenderer::onEnable() {
+    if (isStatic) markStaticSetChanged();
+}
+
+void MeshRenderer::onDisable() {
+    if (isStatic) markStaticSetChanged();
+}
+
+}  // namespace nd

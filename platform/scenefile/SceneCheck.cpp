@@ -1,0 +1,88 @@
+#include "platform/scenefile/SceneCheck.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/scenefile/SceneFileLoader.h"
+#include "platform/scenefile/SceneLibrary.h"
+
+namespace nd {
+
+namespace {
+
+// The *.json files of a folder, by name.
+std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.path().extension() == ".json" && entry.is_regular_file(ec))
+            out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class Check {
+public:
+    Check(const std::filesystem::path& dir, std::ostream& out) : library_(dir), out_(out) {}
+
+    void scene(const std::filesystem::path& file) {
+        const std::string name = file.stem().string();
+        const std::string shown = library_.shownRoot() + "/" + file.filename().string();
+        if (!SceneLibrary::isValidName(name)) return badName(shown, "scene");
+        const auto text = library_.sceneText(name);
+        if (!text) return report({{shown, "", "cannot read the file"}});
+        Engine scratch;
+        std::vector<SceneError> errors;
+        SceneFileLoader(scratch.world(), library_, errors).loadText(text->file, text->json);
+        report(errors);
+    }
+
+    void prefab(const std::filesystem::path& file) {
+        const std::string name = file.stem().string();
+        const std::string shown = library_.shownRoot() + "/prefabs/" + file.filename().string();
+        if (!SceneLibrary::isValidName(name)) return badName(shown, "prefab");
+        Engine scratch;
+        std::vector<SceneError> errors;
+        SceneFileLoader(scratch.world(), library_, errors).loadPrefab(name);
+        report(errors);
+    }
+
+    void report(const std::vector<SceneError>& errors) {
+        for (const SceneError& e : errors) {
+            std::string line = e.text();
+            if (seen_.insert(line).second) out_ << line << '\n';
+        }
+    }
+
+    std::size_t errorCount() const { return seen_.size(); }
+
+private:
+    void badName(const std::string& shown, const char* what) {
+        report({{shown, "", std::string("not a valid ") + what +
+                                " name (letters, digits, '_', '-' and spaces only)"}});
+    }
+
+    SceneLibrary library_;
+    std::ostream& out_;
+    std::unordered_set<std::string> seen_;
+};
+
+}  // namespace
+
+int checkScenes(const std::filesystem::path& scenesDir, std::ostream& out) {
+    Check check(scenesDir, out);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(scenesDir, ec))
+        check.report({{scenesDir.generic_string(), "", "no such folder"}});
+    const auto scenes = jsonFiles(scenesDir);
+    for (const auto& file : scenes) check.scene(file);
+    for (const auto& file : jsonFiles(scenesDir / "prefabs")) check.prefab(file);
+    out << scenes.size() << " scene files, " << check.errorCount() << " errors\n";
+    return check.errorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace nd

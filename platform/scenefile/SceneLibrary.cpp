@@ -1,0 +1,102 @@
+#include "platform/scenefile/SceneLibrary.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/scenefile/SceneFileLoader.h"
+
+namespace nd {
+
+namespace {
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+void requireValidName(const std::string& name) {
+    if (!SceneLibrary::isValidName(name))
+        throw std::invalid_argument("not a plain scene or prefab name: '" + name + "'");
+}
+
+}  // namespace
+
+SceneLibrary::SceneLibrary(std::filesystem::path scenesDir) : dir_(std::move(scenesDir)) {
+    std::filesystem::path shown = dir_.lexically_normal();
+    if (shown.filename().empty()) shown = shown.parent_path();
+    if (!shown.filename().empty()) shownRoot_ = shown.filename().generic_string();
+}
+
+bool SceneLibrary::isValidName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char ch : name) {
+        const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
+                           (ch >= '0' && ch <= '9') || ch == '_' || ch == ' ' || ch == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+bool SceneLibrary::has(std::string_view name) const {
+    if (!isValidName(name)) return false;
+    if (scenes_.count(name)) return true;
+    std::error_code ec;
+    return !dir_.empty() &&
+           std::filesystem::is_regular_file(dir_ / (std::string(name) + ".json"), ec);
+}
+
+bool SceneLibrary::build(std::string_view name, World& world) {
+    const std::optional<Text> text = sceneText(name);
+    if (!text) {
+        Log::get().error("unknown scene '" + std::string(name) + "'");
+        return false;
+    }
+    std::vector<SceneError> errors;
+    const bool ok = SceneFileLoader(world, *this, errors).loadText(text->file, text->json);
+    for (const SceneError& e : errors) Log::get().error(e.text());
+    return ok;
+}
+
+void SceneLibrary::addText(std::string name, std::string json) {
+    requireValidName(name);
+    scenes_[std::move(name)] = std::move(json);
+}
+
+void SceneLibrary::addPrefabText(std::string name, std::string json) {
+    requireValidName(name);
+    prefabs_[std::move(name)] = std::move(json);
+}
+
+std::optional<SceneLibrary::Text> SceneLibrary::sceneText(std::string_view name) const {
+    return find(scenes_, "", name);
+}
+
+std::optional<SceneLibrary::Text> SceneLibrary::prefabText(std::string_view name) const {
+    return find(prefabs_, "prefabs", name);
+}
+
+std::optional<SceneLibrary::Text> SceneLibrary::find(
+    const std::map<std::string, std::string, std::less<>>& texts, std::string_view folder,
+    std::string_view name) const {
+    if (!isValidName(name)) return std::nullopt;
+    const std::string fileName = std::string(name) + ".json";
+    std::string shown = shownRoot_ + "/";
+    if (!folder.empty()) (shown += folder) += '/';
+    shown += fileName;
+    if (const auto it = texts.find(name); it != texts.end()) return Text{shown, it->second};
+    if (dir_.empty()) return std::nullopt;
+    std::optional<std::string> json = readFile(dir_ / folder / fileName);
+    if (!json) return std::nullopt;
+    return Text{shown, std::move(*json)};
+}
+
+}  // namespace nd

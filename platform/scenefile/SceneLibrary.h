@@ -1,0 +1,53 @@
+#pragma once
+// The scenes of the game by name: `scenes/<name>.json`, with prefabs in `scenes/prefabs/`, and
+// scenes and prefabs registered as text (tests). Names come from game data, so only plain names
+// are accepted (letters, digits, '_', '-' and spaces): none can reach outside the folder.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/SceneManager.h"
+
+namespace nd {
+
+class SceneLibrary : public SceneSource {
+public:
+    // Only scenes and prefabs added as text; error lines name them "scenes/<name>.json".
+    SceneLibrary() = default;
+    explicit SceneLibrary(std::filesystem::path scenesDir);
+
+    static bool isValidName(std::string_view name);
+
+    bool has(std::string_view name) const override;
+    // Loads the scene (see SceneFileLoader) and logs every error it finds.
+    bool build(std::string_view name, World& world) override;
+
+    // Text registered here wins over a file of the same name. Throws std::invalid_argument for
+    // a name that isValidName refuses.
+    void addText(std::string name, std::string json);
+    void addPrefabText(std::string name, std::string json);
+
+    struct Text {
+        std::string file;  // the name error lines give it: "scenes/prefabs/door_pair.json"
+        std::string json;
+    };
+    std::optional<Text> sceneText(std::string_view name) const;
+    std::optional<Text> prefabText(std::string_view name) const;
+
+    // How error lines name files of this library: the scenes folder's own name ("scenes").
+    const std::string& shownRoot() const { return shownRoot_; }
+    const std::filesystem::path& directory() const { return dir_; }
+
+private:
+    std::optional<Text> find(const std::map<std::string, std::string, std::less<>>& texts,
+                             std::string_view folder, std::string_view name) const;
+
+    std::filesystem::path dir_;  // empty: text only
+    std::string shownRoot_ = "scenes";
+    std::map<std::string, std::string, std::less<>> scenes_;
+    std::map<std::string, std::string, std::less<>> prefabs_;
+};
+
+}  // namespace nd

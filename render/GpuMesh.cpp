@@ -1,0 +1,54 @@
+#include "render/GpuMesh.h"
+
+#include <cstddef>
+
+namespace nd {
+
+GpuMesh::GpuMesh(const GlFunctions& gl) : gl_(gl) {
+    gl_.GenVertexArrays(1, &vao_);
+    gl_.GenBuffers(1, &vbo_);
+    gl_.GenBuffers(1, &ibo_);
+    gl_.BindVertexArray(vao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, position)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, normal)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            at(offsetof(MeshVertex, colour)));
+    gl_.EnableVertexAttribArray(3);
+    gl_.VertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MeshVertex, lit)));
+    gl_.BindVertexArray(0);
+}
+
+GpuMesh::~GpuMesh() {
+    gl_.DeleteVertexArrays(1, &vao_);
+    gl_.DeleteBuffers(1, &vbo_);
+    gl_.DeleteBuffers(1, &ibo_);
+}
+
+void GpuMesh::upload(const MeshStream& stream, GLenum usage) {
+    gl_.BindVertexArray(vao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl_.BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(stream.vertices.size() * sizeof(MeshVertex)),
+                   stream.vertices.data(), usage);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(stream.indices.size() * sizeof(std::uint32_t)),
+                   stream.indices.data(), usage);
+    gl_.BindVertexArray(0);
+    count_ = static_cast<GLsizei>(stream.indices.size());
+}
+
+void GpuMesh::draw() const {
+    if (count_ == 0) return;
+    gl_.BindVertexArray(vao_);
+    gl_.DrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    gl_.BindVertexArray(0);
+}
+
+}  // namespace nd

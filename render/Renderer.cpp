@@ -1,0 +1,42 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+
+#include "render/ScreenOverlay.h"
+#include "render/Screenshot.h"
+
+namespace nd {
+
+Renderer::Renderer(const GlFunctions& gl)
+    : gl_(gl), scene_(gl), painter_(gl), sprites_(gl), ui_(painter_, sprites_) {}
+
+std::unique_ptr<Renderer> Renderer::create(const GlFunctions& gl, std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer(gl));
+    if (!r->scene_.init(error) || !r->painter_.init(error)) return nullptr;
+    return r;
+}
+
+void Renderer::addOverlay(ScreenOverlay* overlay, Layer layer) {
+    (layer == Layer::UnderUi ? under_ : over_).push_back(overlay);
+}
+
+void Renderer::removeOverlay(ScreenOverlay* overlay) {
+    std::erase(under_, overlay);
+    std::erase(over_, overlay);
+}
+
+void Renderer::render(const World& world, int width, int height) {
+    scene_.draw(world, width, height);
+    painter_.begin(width, height);
+    for (ScreenOverlay* o : under_) o->draw(painter_, world);
+    ui_.draw(world);
+    for (ScreenOverlay* o : over_) o->draw(painter_, world);
+    painter_.end();
+}
+
+bool Renderer::saveScreenshot(const std::string& path, int width, int height,
+                              std::string& error) const {
+    return writeScreenshot(gl_, path, width, height, error);
+}
+
+}  // namespace nd

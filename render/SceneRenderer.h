@@ -1,0 +1,73 @@
+#pragma once
+// Draws the 3D scene as the active camera sees it: static parts from one merged buffer (rebuilt
+// only when the set of shown static parts changes), moving parts, see-through parts, outline
+// shells and particles streamed each frame, lit per pixel by the directional light, the
+// ambient sky colour and the nearest few point and spot lights.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "render/GlFunctions.h"
+#include "render/GpuMesh.h"
+#include "render/MeshBuilder.h"
+#include "render/ShaderProgram.h"
+
+namespace nd {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class OutlineHighlight;
+class ParticleSystem;
+class World;
+
+struct SceneStats {
+    std::size_t staticTriangles = 0;
+    std::size_t dynamicTriangles = 0;
+    int lights = 0;
+    int drawCalls = 0;
+    std::uint64_t staticRebuilds = 0;
+};
+
+class SceneRenderer {
+public:
+    static constexpr int kMaxLights = 8;
+
+    explicit SceneRenderer(const GlFunctions& gl);
+    bool init(std::string& error);
+
+    // Clears and draws; without an active camera the frame is cleared to black.
+    void draw(const World& world, int width, int height);
+    const SceneStats& stats() const { return stats_; }
+
+    // View-projection of the camera for a viewport (the world is left-handed; GL is not).
+    static glm::mat4 viewProjection(const Camera& camera, float aspect);
+
+private:
+    struct Gathered {
+        std::vector<const MeshRenderer*> fixed;  // static and opaque
+        std::vector<const MeshRenderer*> moving;
+        std::vector<const MeshRenderer*> seeThrough;
+        std::vector<const Light*> lights;
+        std::vector<const OutlineHighlight*> outlines;
+        std::vector<const ParticleSystem*> particles;
+    };
+    void gather(const World& world, Gathered& out) const;
+    void rebuildStatic(const std::vector<const MeshRenderer*>& parts);
+    void setLights(const std::vector<const Light*>& lights, const glm::vec3& eye);
+    void buildShells(const Gathered& g, const glm::vec3& eye, float pixelAngle);
+    void buildParticles(const Gathered& g, const Camera& camera);
+    void drawStream(GpuMesh& mesh, const MeshStream& stream);
+
+    const GlFunctions& gl_;
+    ShaderProgram program_;
+    GpuMesh static_, moving_, seeThrough_, shells_, particles_;
+    MeshStream scratch_;
+    const World* staticWorld_ = nullptr;
+    std::uint64_t staticVersion_ = ~std::uint64_t{0};
+    SceneStats stats_;
+};
+
+}  // namespace nd

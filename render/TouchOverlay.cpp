@@ -1,0 +1,139 @@
+#include "render/TouchOverlay.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/World.h"
+#include "platform/input/TouchControls.h"
+#include "render/UiPainter.h"
+
+namespace nd {
+namespace {
+
+struct ButtonPlace {
+    const char* label;
+    const char* name;
+    bool isButton;
+    int column, row;  // from the bottom-right corner
+};
+
+constexpr ButtonPlace kButtons[] = {
+    {"Fire", "Fire1", true, 0, 0},      {"Jump", "Space", false, 1, 0},
+    {"Run", "LeftShift", false, 2, 0},  {"Use", "F", false, 0, 1},
+    {"Throw", "T", false, 1, 1},        {"Open", "O", false, 0, 2},
+    {"Close", "I", false, 1, 2},
+};
+
+}  // namespace
+
+TouchOverlay::TouchOverlay() {
+    for (const ButtonPlace& p : kButtons) buttons_.push_back({p.label, p.name, p.isButton});
+    shownWhen_ = [](const World& world) { return world.findWithTag("Player") != nullptr; };
+    layout(screen_);
+}
+
+void TouchOverlay::layout(glm::vec2 screen) {
+    screen_ = screen;
+    scale_ = screen.y / 720.0f;
+    radius_ = 110 * scale_;
+    rest_ = {180 * scale_, 180 * scale_};
+    if (!stickHeld_) centre_ = rest_;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const ButtonPlace& p = kButtons[i];
+        buttons_[i].centre = {screen.x - (100 + 130 * float(p.column)) * scale_,
+                              (100 + 130 * float(p.row)) * scale_};
+        buttons_[i].radius = 54 * scale_;
+    }
+}
+
+void TouchOverlay::setShownWhen(std::function<bool(const World&)> predicate) {
+    shownWhen_ = std::move(predicate);
+}
+
+bool TouchOverlay::shown(const World& world) const { return !shownWhen_ || shownWhen_(world); }
+
+bool TouchOverlay::fingerDown(std::int64_t finger, glm::vec2 point) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (glm::distance(point, buttons_[i].centre) <= buttons_[i].radius) {
+            fingers_[finger] = {Role::Button, i};
+            press(buttons_[i]);
+            return true;
+        }
+    }
+    if (point.x < screen_.x * 0.5f) {
+        if (stickHeld_) return false;  // one stick, one thumb
+        stickHeld_ = true;
+        centre_ = point;
+        fingers_[finger] = {Role::Stick};
+        moveStick(point);
+        return true;
+    }
+    fingers_[finger] = {Role::Look};
+    return true;
+}
+
+void TouchOverlay::fingerMove(std::int64_t finger, glm::vec2 point, glm::vec2 delta) {
+    const auto it = fingers_.find(finger);
+    if (it == fingers_.end()) return;
+    if (it->second.role == Role::Stick) {
+        moveStick(point);
+    } else if (it->second.role == Role::Look) {
+        const float perPixel = kLookPerPixel / std::max(scale_, 0.01f);
+        TouchControls& tc = TouchControls::instance();
+        tc.setAxis("Mouse X", delta.x * perPixel);
+        tc.setAxis("Mouse Y", delta.y * perPixel);
+    }
+}
+
+void TouchOverlay::fingerUp(std::int64_t finger) {
+    const auto it = fingers_.find(finger);
+    if (it == fingers_.end()) return;
+    if (it->second.role == Role::Stick) {
+        stickHeld_ = false;
+        centre_ = rest_;
+        stick_ = {0, 0};
+    } else if (it->second.role == Role::Button) {
+        release(buttons_[it->second.button]);
+    }
+    fingers_.erase(it);
+}
+
+void TouchOverlay::releaseAll() {
+    while (!fingers_.empty()) fingerUp(fingers_.begin()->first);
+}
+
+void TouchOverlay::moveStick(glm::vec2 point) {
+    glm::vec2 d = (point - centre_) / radius_;
+    const float length = glm::length(d);
+    if (length > 1) d /= length;
+    stick_ = d;
+}
+
+void TouchOverlay::press(Button& b) {
+    if (b.fingers++ > 0) return;
+    TouchControls& tc = TouchControls::instance();
+    b.isButton ? tc.pressButton(b.name) : tc.pressKey(b.name);
+}
+
+void TouchOverlay::release(Button& b) {
+    if (b.fingers == 0 || --b.fingers > 0) return;
+    TouchControls& tc = TouchControls::instance();
+    b.isButton ? tc.releaseButton(b.name) : tc.releaseKey(b.name);
+}
+
+void TouchOverlay::draw(UiPainter& painter, const World& world) {
+    if (!shown(world)) return;
+    painter.disc(centre_, radius_, {0, 0, 0, 0.22f});
+    painter.disc(centre_, radius_, {1, 1, 1, 0.45f}, true);
+    painter.disc(centre_ + stick_ * radius_, radius_ * 0.42f, {1, 1, 1, 0.55f});
+    for (const Button& b : buttons_) {
+        const bool held = b.fingers > 0;
+        painter.disc(b.centre, b.radius, {0, 0, 0, held ? 0.5f : 0.3f});
+        painter.disc(b.centre, b.radius, {1, 1, 1, held ? 0.9f : 0.5f}, true);
+        const UiRect box{b.centre.x - b.radius, b.centre.y - b.radius, 2 * b.radius, 2 * b.radius};
+        painter.text(box, b.label, 24 * scale_, TextAlignment::MiddleCenter, {1, 1, 1, 0.9f});
+    }
+}
+
+}  // namespace nd

@@ -1,0 +1,74 @@
+#pragma once
+// The on-screen touch controls: a floating movement stick on the left half, a look area on the
+// right half and round buttons for the game's keys, sized for thumbs. Each finger keeps the
+// role it started with (stick, look, one button) until it lifts, so moving and looking work at
+// once. Buttons hold their key while a finger is on them. Positions are screen pixels with y
+// up; the layout scales with the screen height.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "render/ScreenOverlay.h"
+
+namespace nd {
+
+class TouchOverlay : public ScreenOverlay {
+public:
+    struct Button {
+        std::string label;
+        std::string name;     // the TouchControls key or button
+        bool isButton = false;  // Fire1 is a button, the rest are keys
+        glm::vec2 centre{0, 0};
+        float radius = 0;
+        int fingers = 0;
+    };
+
+    TouchOverlay();
+
+    void layout(glm::vec2 screen);
+    // Whether the controls are shown for this world; by default while an active object tagged
+    // "Player" is in it.
+    void setShownWhen(std::function<bool(const World&)> predicate);
+    bool shown(const World& world) const;
+
+    // True when the overlay took the finger.
+    bool fingerDown(std::int64_t finger, glm::vec2 point);
+    void fingerMove(std::int64_t finger, glm::vec2 point, glm::vec2 delta);
+    void fingerUp(std::int64_t finger);
+    void releaseAll();
+
+    // -1..1 on both axes; x right, y forward.
+    glm::vec2 stick() const { return stick_; }
+    const std::vector<Button>& buttons() const { return buttons_; }
+    glm::vec2 stickRest() const { return rest_; }
+    float stickRadius() const { return radius_; }
+
+    // Look units per pixel of finger movement at a 720-pixel-high screen.
+    static constexpr float kLookPerPixel = 0.1f;
+
+    void draw(UiPainter& painter, const World& world) override;
+
+private:
+    enum class Role { Stick, Look, Button };
+    struct Finger {
+        Role role;
+        std::size_t button = 0;
+    };
+    void moveStick(glm::vec2 point);
+    void press(Button& b);
+    void release(Button& b);
+
+    std::vector<Button> buttons_;
+    std::map<std::int64_t, Finger> fingers_;
+    std::function<bool(const World&)> shownWhen_;
+    glm::vec2 screen_{1280, 720};
+    glm::vec2 rest_{0, 0}, centre_{0, 0}, stick_{0, 0};
+    float radius_ = 0, scale_ = 1;
+    bool stickHeld_ = false;
+};
+
+}  // namespace nd

@@ -1,0 +1,104 @@
+// The content check over a scenes folder, and scene names that must not leave it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TempFolder.h"
+#include "TestComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scenefile/SceneCheck.h"
+#include "platform/scenefile/SceneLibrary.h"
+
+using namespace nd;
+
+namespace {
+
+const char* kDoorPrefab = R"({"object": {"name": "Door", "components": [{"class": "SlidingDoor"}]}})";
+const char* kGoodScene = R"({"objects": [{"prefab": "door", "name": "Front"}]})";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+TEST(CheckScenes, ReportsEveryErrorOnceAndFails) {
+    sftest::TempFolder dir;
+    dir.write("scenes/Good.json", kGoodScene);
+    dir.write("scenes/Bad.json", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]},
+        {"prefab": "broken"}]})");
+    dir.write("scenes/Also Bad.json", R"({"objects": [{"prefab": "broken"}]})");
+    dir.write("scenes/prefabs/door.json", kDoorPrefab);
+    dir.write("scenes/prefabs/broken.json", R"({"object": {"name": "X", "components": [
+        {"class": "Holder", "fields": {"speed": "fast"}}]}})");
+    dir.write("scenes/notes.txt", "not a scene");
+    std::ostringstream out;
+    EXPECT_EQ(checkScenes(dir.path() / "scenes", out), 1);
+    std::vector<std::string> got = lines(out.str());
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), "3 scene files, 2 errors");
+    got.pop_back();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       R"(scenes/Bad.json: /objects/0/components/0: unknown class "Nope")",
+                       "scenes/prefabs/broken.json: /object/components/0/fields/speed: wrong "
+                       "value type: expected float, got string",
+                   }));
+}
+
+TEST(CheckScenes, CleanFolderPasses) {
+    sftest::TempFolder dir;
+    dir.write("scenes/Good.json", kGoodScene);
+    dir.write("scenes/prefabs/door.json", kDoorPrefab);
+    std::ostringstream out;
+    EXPECT_EQ(checkScenes(dir.path() / "scenes/", out), 0);
+    EXPECT_EQ(out.str(), "1 scene files, 0 errors\n");
+}
+
+TEST(CheckScenes, FilesTheGameCannotNameAndMissingFolders) {
+    sftest::TempFolder dir;
+    dir.write("scenes/Level.v2.json", kGoodScene);
+    dir.write("scenes/prefabs/door.json", kDoorPrefab);
+    std::ostringstream out;
+    EXPECT_EQ(checkScenes(dir.path() / "scenes", out), 1);
+    EXPECT_EQ(lines(out.str()).front(),
+              "scenes/Level.v2.json: not a valid scene name (letters, digits, '_', '-' and "
+              "spaces only)");
+    std::ostringstream none;
+    EXPECT_EQ(checkScenes(dir.path() / "missing", none), 1);
+    EXPECT_EQ(lines(none.str()).back(), "0 scene files, 1 errors");
+}
+
+TEST(SceneNames, NamesThatLeaveTheFolderAreRefused) {
+    sftest::TempFolder dir;
+    dir.write("scenes/Level 1.json", kGoodScene);
+    dir.write("scenes/prefabs/door.json", kDoorPrefab);
+    dir.write("secret.json", kGoodScene);
+    dir.write("scenes/prefabs/inner.json", kGoodScene);
+    SceneLibrary library(dir.path() / "scenes");
+    EXPECT_TRUE(library.has("Level 1"));
+
+    Engine engine;
+    engine.scenes().setSource(&library);
+    for (const char* name : {"../secret", "..", "prefabs/inner", "prefabs\\inner", "/etc/passwd",
+                             "Level 1.json", "Level 1\n", "", "Level%201"}) {
+        SCOPED_TRACE(name);
+        Log::get().clearErrors();
+        EXPECT_FALSE(SceneLibrary::isValidName(name));
+        EXPECT_FALSE(library.has(name));
+        EXPECT_FALSE(library.sceneText(name));
+        EXPECT_FALSE(library.prefabText(name));
+        EXPECT_FALSE(engine.scenes().loadNow(name));
+        EXPECT_FALSE(library.build(name, engine.world()));
+        EXPECT_EQ(engine.world().objectCount(), 0u);
+        EXPECT_THROW(library.addText(name, "{}"), std::invalid_argument);
+    }
+    Log::get().clearErrors();
+    EXPECT_TRUE(engine.scenes().loadNow("Level 1"));
+    EXPECT_NE(engine.world().find("Front"), nullptr);
+    EXPECT_TRUE(Log::get().errors().empty());
+}

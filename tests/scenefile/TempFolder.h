@@ -1,0 +1,38 @@
+#pragma once
+// A fresh folder for one test, removed with everything in it afterwards.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace sftest {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "nd-scenefile-XXXXXX";
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Writes `text` to `relative` under the folder, creating the folders on the way.
+    void write(const std::filesystem::path& relative, std::string_view text) const {
+        const std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary).write(text.data(), std::streamsize(text.size()));
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace sftest
