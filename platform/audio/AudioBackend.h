@@ -1,7 +1,7 @@
 #pragma once
-// Where the AudioSystem's voices sound: the silent RecordingAudioBackend for now, the sound
-// device later. The system decides everything (volumes, pauses, when a clip has ended); the
-// backend only carries it out.
+// Where the AudioSystem's voices sound: the silent RecordingAudioBackend, or the AudioMixer
+// behind the sound device. The system decides everything (volumes, pauses, when a clip has
+// ended); the backend only carries it out.
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"

@@ -13,6 +13,17 @@ const AudioClip& AudioClipRegistry::add(std::string name, float length) {
     AudioClip& clip = clips_[name];
     clip.name = std::move(name);
     clip.length = std::max(0.0f, length);
+    clip.samples.reset();
+    return clip;
+}
+
+const AudioClip& AudioClipRegistry::add(std::string name,
+                                        std::shared_ptr<const SampleBuffer> samples) {
+    const float length = samples ? samples->seconds() : 0.0f;
+    AudioClip& clip = clips_[name];
+    clip.name = std::move(name);
+    clip.length = length;
+    clip.samples = std::move(samples);
     return clip;
 }
 

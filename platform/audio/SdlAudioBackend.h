@@ -1,14 +1,11 @@
 #pragma once
-// The sound device: SDL's audio output fed by our SdlMixer with the SdlSoundBank's clips. When
-// no device opens, open() says so in one info line and returns nullptr; the game then runs on
-// a silent backend.
+// The sound device: SDL's audio output pulling from our AudioMixer. open() returns nullptr when
+// no device opens (no sound hardware, no server, SDL_AUDIODRIVER naming nothing usable), after
+// one info line saying so; the game then runs on a silent backend.
 #include <cstdint>
 #include <memory>
-#include <string>
 
-#include "platform/audio/AudioBackend.h"
-#include "platform/audio/SdlMixer.h"
-#include "platform/audio/SdlSoundBank.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace nd {
 
@@ -19,22 +16,24 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-    void startVoice(const VoiceStart& start) override;
-    void stopVoice(VoiceId voice) override;
-    void setVoiceVolume(VoiceId voice, float volume) override;
-    void setVoicePaused(VoiceId voice, bool paused) override;
+    void startVoice(const VoiceStart& start) override { mixer_->startVoice(start); }
+    void stopVoice(VoiceId voice) override { mixer_->stopVoice(voice); }
+    void setVoiceVolume(VoiceId voice, float volume) override {
+        mixer_->setVoiceVolume(voice, volume);
+    }
+    void setVoicePaused(VoiceId voice, bool paused) override {
+        mixer_->setVoicePaused(voice, paused);
+    }
 
     // Holds the whole output (the window lost focus) without touching any voice.
     void setDevicePaused(bool paused);
-    const SdlSoundBank& sounds() const { return bank_; }
-    SdlMixer& mixer() { return *mixer_; }
+    AudioMixer& mixer() { return *mixer_; }
 
 private:
     SdlAudioBackend() = default;
     static void callback(void* self, std::uint8_t* stream, int bytes);
 
-    SdlSoundBank bank_;
-    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<AudioMixer> mixer_;
     std::uint32_t device_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/audio/SdlSoundBank.h"
+#include "platform/audio/GameSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,8 @@ namespace nd {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kRate = float(SdlSoundBank::kRate);
+constexpr float kRate = float(GameSounds::kRate);
+constexpr float kPeak = 0.9f;
 
 // A small fixed generator, so every run makes the same sounds.
 class Noise {
@@ -29,9 +30,16 @@ private:
 
 SampleBuffer make(float seconds, const std::function<float(float t, std::size_t i)>& f) {
     SampleBuffer b;
-    b.rate = SdlSoundBank::kRate;
+    b.rate = GameSounds::kRate;
     b.samples.resize(static_cast<std::size_t>(seconds * kRate));
-    for (std::size_t i = 0; i < b.samples.size(); ++i) b.samples[i] = f(float(i) / kRate, i);
+    float peak = 0;
+    for (std::size_t i = 0; i < b.samples.size(); ++i) {
+        b.samples[i] = f(float(i) / kRate, i);
+        peak = std::max(peak, std::fabs(b.samples[i]));
+    }
+    // Noise-driven recipes can stray past full scale: bring those back under it.
+    if (peak > kPeak)
+        for (float& x : b.samples) x *= kPeak / peak;
     return b;
 }
 
@@ -44,20 +52,20 @@ float square(float phase) { return std::sin(phase) >= 0 ? 1.0f : -1.0f; }
 float triangle(float phase) { return 2.0f / kPi * std::asin(std::sin(phase)); }
 float noteHz(int semitonesFromA4) { return 440.0f * std::exp2(float(semitonesFromA4) / 12.0f); }
 
-SampleBuffer footsteps() {
+SampleBuffer footsteps(float seconds) {
     Noise n;
     float low = 0;
-    return make(0.9f, [&](float t, std::size_t) {
+    return make(seconds, [&](float t, std::size_t) {
         low += (n.next() - low) * 0.08f;  // a dull thump, not a hiss
         const float step = envelope(t, 0.004f, 0.05f) + envelope(t - 0.45f, 0.004f, 0.05f);
         return low * step * 2.5f;
     });
 }
 
-SampleBuffer door() {
+SampleBuffer door(float seconds) {
     Noise n;
     float phase = 0, low = 0;
-    return make(1.2f, [&](float t, std::size_t) {
+    return make(seconds, [&](float t, std::size_t) {
         phase += 2 * kPi * (190 + 60 * std::sin(t * 9) + 25 * std::sin(t * 23)) / kRate;
         const float creak = (std::fmod(phase, 2 * kPi) / kPi - 1) * 0.25f *
                             std::clamp(1 - t / 0.9f, 0.0f, 1.0f);
@@ -66,25 +74,25 @@ SampleBuffer door() {
     });
 }
 
-SampleBuffer pickup() {
+SampleBuffer pickup(float seconds) {
     float phase = 0;
-    return make(0.25f, [&](float t, std::size_t) {
+    return make(seconds, [&](float t, std::size_t) {
         phase += 2 * kPi * (600 + 2400 * t) / kRate;
         return std::sin(phase) * envelope(t, 0.005f, 0.08f) * 0.5f;
     });
 }
 
-SampleBuffer alarm() {
-    return make(1.0f, [](float t, std::size_t) {
+SampleBuffer alarm(float seconds) {
+    return make(seconds, [](float t, std::size_t) {
         const float hz = std::fmod(t, 0.5f) < 0.25f ? 880 : 660;
         return square(2 * kPi * hz * t) * 0.18f;
     });
 }
 
-SampleBuffer television() {
+SampleBuffer television(float seconds) {
     Noise n;
     float hiss = 0;
-    return make(2.0f, [&](float t, std::size_t) {
+    return make(seconds, [&](float t, std::size_t) {
         hiss += (n.next() - hiss) * 0.3f;
         // Babble: a voice-like buzz whose syllables come and go.
         const float syllables = std::max(0.0f, std::sin(2 * kPi * 3.3f * t) *
@@ -95,8 +103,8 @@ SampleBuffer television() {
     });
 }
 
-SampleBuffer chime() {
-    return make(1.6f, [](float t, std::size_t) {
+SampleBuffer chime(float seconds) {
+    return make(seconds, [](float t, std::size_t) {
         float s = 0;
         const float partials[] = {1.0f, 2.76f, 5.4f};
         for (int k = 0; k < 3; ++k)
@@ -106,19 +114,19 @@ SampleBuffer chime() {
     });
 }
 
-SampleBuffer rumble() {
+SampleBuffer rumble(float seconds) {
     Noise n;
     float brown = 0, low = 0;
-    return make(3.0f, [&](float t, std::size_t) {
+    return make(seconds, [&](float t, std::size_t) {
         brown = std::clamp(brown + n.next() * 0.02f, -1.0f, 1.0f);
         low += (brown - low) * 0.01f;
         return low * (0.7f + 0.3f * std::sin(2 * kPi * 0.6f * t)) * 1.5f;
     });
 }
 
-SampleBuffer jingle() {
+SampleBuffer jingle(float seconds) {
     const int notes[] = {3, 7, 10, 15, 10, 15};  // C E G C G C, from A4
-    return make(2.0f, [&](float t, std::size_t) {
+    return make(seconds, [&](float t, std::size_t) {
         const int k = std::min(5, int(t / 0.22f));
         const float local = t - float(k) * 0.22f;
         const float len = k == 5 ? 0.8f : 0.2f;
@@ -129,10 +137,10 @@ SampleBuffer jingle() {
 }
 
 // Sixteen seconds round a four-chord loop: a bass line, soft chords and a tune.
-SampleBuffer music() {
+SampleBuffer music(float seconds) {
     const int roots[] = {-21, -16, -19, -14};  // C3 F3 D3 G3, in semitones from A4
     const int tune[] = {0, 3, 7, 3, 5, 8, 12, 8, 3, 7, 10, 7, 7, 11, 14, 11};
-    return make(16.0f, [&](float t, std::size_t) {
+    return make(seconds, [&](float t, std::size_t) {
         const int bar = int(t / 4) % 4;
         const float beat = std::fmod(t, 0.5f);
         const float bass =
@@ -147,29 +155,41 @@ SampleBuffer music() {
     });
 }
 
+struct Recipe {
+    const char* name;
+    float seconds;
+    SampleBuffer (*synth)(float seconds);
+};
+
+// Each recipe makes exactly `seconds` of sound, so a silent run knows the lengths unmade.
+constexpr Recipe kRecipes[] = {
+    {"footsteps", 0.9f, footsteps}, {"door", 1.2f, door},       {"pickup", 0.25f, pickup},
+    {"alarm", 1.0f, alarm},         {"television", 2.0f, television},
+    {"chime", 1.6f, chime},         {"rumble", 3.0f, rumble},   {"jingle", 2.0f, jingle},
+    {"music", 16.0f, music}};
+
 }  // namespace
 
-SampleBuffer synthesiseSound(std::string_view name) {
-    static const std::map<std::string_view, SampleBuffer (*)()> recipes = {
-        {"footsteps", footsteps}, {"door", door},     {"pickup", pickup},
-        {"alarm", alarm},         {"television", television}, {"chime", chime},
-        {"rumble", rumble},       {"jingle", jingle}, {"music", music}};
-    const auto it = recipes.find(name);
-    return it == recipes.end() ? SampleBuffer{} : it->second();
+std::vector<std::string_view> GameSounds::names() {
+    std::vector<std::string_view> out;
+    for (const Recipe& r : kRecipes) out.emplace_back(r.name);
+    return out;
 }
 
-void SdlSoundBank::synthesiseAll() {
-    for (const char* name : kNames) add(name, synthesiseSound(name));
+SampleBuffer GameSounds::synthesise(std::string_view name) {
+    for (const Recipe& r : kRecipes)
+        if (name == r.name) return r.synth(r.seconds);
+    return {};
 }
 
-void SdlSoundBank::add(std::string name, SampleBuffer buffer) {
-    AudioClipRegistry::get().add(name, buffer.seconds());
-    clips_[std::move(name)] = std::make_shared<const SampleBuffer>(std::move(buffer));
-}
-
-std::shared_ptr<const SampleBuffer> SdlSoundBank::find(std::string_view name) const {
-    const auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : it->second;
+void GameSounds::registerAll(bool withSamples) {
+    AudioClipRegistry& clips = AudioClipRegistry::get();
+    for (const Recipe& r : kRecipes) {
+        if (withSamples)
+            clips.add(r.name, std::make_shared<const SampleBuffer>(r.synth(r.seconds)));
+        else
+            clips.add(r.name, r.seconds);
+    }
 }
 
 }  // namespace nd
