@@ -1,0 +1,19 @@
+#pragma once
+// The automation driver's game-flow commands:
+//   level N                      store N (1..25) as the current level through Preferences, load
+//                                "GamePlay", run one frame (Preferences must be running: load
+//                                the first screen before)
+//   ad reward                    the rewarded video on screen is watched to its end and closed;
+//                                one frame runs, in which its reward arrives
+//   ad close                     the advert on screen is closed now (a video closed early earns
+//                                nothing); one frame runs
+//   ad ready | ad none           adverts fill (every load finishes at once) or never fill
+//   ad expect none|interstitial|rewarded
+//                                a check: what is on screen (counts as passed or failed)
+namespace nd {
+
+class Driver;
+
+void addGameFlowCommands(Driver& driver);
+
+}  // namespace nd

@@ -1,0 +1,175 @@
+#include "game_flow/GameManager.h"
+
+#include <string>
+
+#include "game_flow/LevelManager.h"
+#include "game_flow/MainGameManager.h"
+#include "game_flow/Preferences.h"
+#include "game_flow/ScoreScript.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/services/AdService.h"
+#include "platform/services/InternetReachability.h"
+
+namespace nd {
+
+ND_COMPONENT(GameManager) {
+    r.field("pnLevelComplete", &GameManager::pnLevelComplete)
+        .field("pnGamePlay", &GameManager::pnGamePlay)
+        .field("pnGameOver", &GameManager::pnGameOver)
+        .field("pnPause", &GameManager::pnPause)
+        .field("levelManager", &GameManager::levelManager)
+        .field("isCompleted", &GameManager::isCompleted)
+        .field("isOver", &GameManager::isOver)
+        .field("levelComp", &GameManager::levelComp)
+        .field("Skiped", &GameManager::Skiped)
+        .field("GameComp", &GameManager::GameComp)
+        .field("InternetNotAvailable", &GameManager::InternetNotAvailable)
+        .field("AdsNotAvailable", &GameManager::AdsNotAvailable)
+        .field("NextBtn", &GameManager::NextBtn)
+        .field("playerControls", &GameManager::playerControls)
+        .field("loading", &GameManager::loading)
+        .op("GameOver", &GameManager::GameOver)
+        .op("LevelComplete", &GameManager::LevelComplete)
+        .op("btn_pause", &GameManager::btn_pause)
+        .op("btn_resume", &GameManager::btn_resume)
+        .op("btn_Next", &GameManager::btn_Next)
+        .op("btn_Replay", &GameManager::btn_Replay)
+        .op("btn_MainMenu", &GameManager::btn_MainMenu)
+        .op("LevelSkip", &GameManager::LevelSkip)
+        .op("AdsNotAvai", &GameManager::AdsNotAvai)
+        .op("btn_moreFun", &GameManager::btn_moreFun)
+        .op("Next", &GameManager::Next)
+        .op("Replay", &GameManager::Replay);
+}
+
+namespace {
+
+void setTimeScale(float scale) { Engine::current().time().timeScale = scale; }
+
+void pauseAllAudio(bool paused) { AudioSystem::setPaused(paused); }
+
+}  // namespace
+
+void GameManager::start() {
+    instance = this;
+    setTimeScale(1);
+    pauseAllAudio(false);
+    if (!levelManager) levelManager = gameObject().world().findObjectOfType<LevelManager>();
+    MainGameManager::instance->GamePlayStart();
+}
+
+int GameManager::levelCount() const { return levelManager->levelCount(); }
+
+void GameManager::LevelComplete() {
+    if (isCompleted) return;
+    isCompleted = true;
+    if (isOver) return;
+    startSequence(waitlevelComplete());
+}
+
+void GameManager::GameOver() {
+    if (isOver) return;
+    isOver = true;
+    if (isCompleted) return;
+    startSequence(waitGameOver());
+}
+
+Sequence GameManager::waitlevelComplete() {
+    Preferences& prefs = *Preferences::Instance;
+    const int level = prefs.Level();
+    if (level == prefs.LevelUnlock() && level < levelCount()) {
+        prefs.setLevelUnlock(level + 1);
+        Log::get().error(std::to_string(prefs.LevelUnlock()) + " " + std::to_string(level));
+    }
+    pnGamePlay->setActive(false);
+    pnGameOver->setActive(false);
+    pnLevelComplete->setActive(true);
+    if (level >= levelCount()) {
+        GameComp->setActive(true);
+        levelComp->setActive(false);
+        NextBtn->setActive(false);
+    }
+    if (!Skiped) MainGameManager::instance->CompleteBtnAd();
+    ScoreScript::instance->Coinsadd();
+    setTimeScale(0);
+    co_await wait(kAudioPauseDelay);
+    pauseAllAudio(true);
+}
+
+Sequence GameManager::waitGameOver() {
+    pnGameOver->setActive(true);
+    pnGamePlay->setActive(false);
+    MainGameManager::instance->FailBtnAd();
+    setTimeScale(0);
+    co_await wait(0);
+}
+
+void GameManager::btn_pause() {
+    setTimeScale(0);
+    pnGamePlay->setActive(false);
+    pnPause->setActive(true);
+    MainGameManager::instance->PauseBtnAd();
+}
+
+void GameManager::btn_resume() {
+    setTimeScale(1);
+    pnGamePlay->setActive(true);
+    pnPause->setActive(false);
+    MainGameManager::instance->PausePanelAds();
+}
+
+void GameManager::btn_Next() {
+    setTimeScale(1);
+    Preferences& prefs = *Preferences::Instance;
+    if (prefs.Level() < levelCount()) prefs.setLevel(prefs.Level() + 1);
+    loading->setActive(true);
+    invoke("Next", kLeaveDelay);
+}
+
+void GameManager::btn_Replay() {
+    setTimeScale(1);
+    loading->setActive(true);
+    invoke("Replay", kLeaveDelay);
+}
+
+void GameManager::btn_MainMenu() {
+    setTimeScale(1);
+    loading->setActive(true);
+    startSequence(lateMenuGo());
+}
+
+Sequence GameManager::lateMenuGo() {
+    co_await wait(kLeaveDelay);
+    Engine::current().scenes().load("MainMenu");
+    MainGameManager::instance->HomeBtnAd();
+}
+
+void GameManager::Next() { Engine::current().scenes().load("GamePlay"); }
+
+void GameManager::Replay() { Engine::current().scenes().load("GamePlay"); }
+
+void GameManager::LevelSkip() {
+    if (!internetReachable()) {
+        InternetNotAvailable->setActive(true);
+        return;
+    }
+    Skiped = true;
+    if (AdService* ads = AdService::currentOrNull()) ads->ShowRewarded(kLevelSkipReward);
+}
+
+void GameManager::skipRewardEarned() {
+    setTimeScale(1);
+    isCompleted = false;
+    isOver = false;
+    LevelComplete();
+}
+
+void GameManager::AdsNotAvai() {
+    InternetNotAvailable->setActive(false);
+    AdsNotAvailable->setActive(false);
+}
+
+}  // namespace nd

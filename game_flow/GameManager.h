@@ -1,0 +1,63 @@
+#pragma once
+// Runs the one level being played: starts it with time running, pauses and resumes, ends it as
+// won (LevelComplete) or lost (GameOver), offers a skip paid by a rewarded advert, and leaves
+// it (next level, replay, main menu). Only GameOver and LevelComplete end a level, and only the
+// first of them has an effect.
+#include "game_flow/InstanceRef.h"
+#include "platform/core/Component.h"
+
+namespace nd {
+
+class LevelManager;
+
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> instance = instanceRef<GameManager>("GameManager.instance");
+
+    static constexpr int kLevelSkipReward = 1;
+    static constexpr float kLeaveDelay = 1.0f;
+    static constexpr float kAudioPauseDelay = 2.0f;
+
+    Ref<GameObject> pnLevelComplete;
+    Ref<GameObject> pnGamePlay;
+    Ref<GameObject> pnGameOver;
+    Ref<GameObject> pnPause;
+    Ref<LevelManager> levelManager;
+    bool isCompleted = false;
+    bool isOver = false;
+    Ref<GameObject> levelComp;
+    bool Skiped = false;
+    Ref<GameObject> GameComp;
+    Ref<GameObject> InternetNotAvailable;
+    Ref<GameObject> AdsNotAvailable;
+    Ref<GameObject> NextBtn;
+    Ref<GameObject> playerControls;
+    Ref<GameObject> loading;
+
+    void start() override;
+
+    void GameOver();
+    void LevelComplete();
+    void btn_pause();
+    void btn_resume();
+    void btn_Next();
+    void btn_Replay();
+    void btn_MainMenu();
+    void LevelSkip();
+    void AdsNotAvai();
+    void btn_moreFun() {}
+    void Next();
+    void Replay();
+
+    // The earned level-skip reward: time runs, both flags clear, the level is won.
+    void skipRewardEarned();
+
+    Sequence waitlevelComplete();
+    Sequence waitGameOver();
+    Sequence lateMenuGo();
+
+private:
+    int levelCount() const;
+};
+
+}  // namespace nd
