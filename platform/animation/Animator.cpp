@@ -8,7 +8,10 @@
 namespace nd {
 
 ND_COMPONENT(Animator) {
-    r.field("states", &Animator::states).field("events", &Animator::events);
+    r.field("states", &Animator::states)
+        .field("events", &Animator::events)
+        .field("poses", &Animator::poses)
+        .field("blendTime", &Animator::blendTime);
 }
 
 namespace {
@@ -88,6 +91,15 @@ void Animator::enter(int state, bool held) {
     choiceWhenHeld_ = held_ ? parameterChoice() : -1;
     stateTime_ = 0;
     eventsDoneUntil_ = -1;
+    showPose();
+}
+
+void Animator::showPose() {
+    const std::string& pose = currentPose();
+    if (poseShown_ && pose == shownPose_) return;
+    blender_.blendTo(gameObject(), poses, pose, poseShown_ ? blendTime : 0.0f);
+    shownPose_ = pose;
+    poseShown_ = true;
 }
 
 bool Animator::play(std::string_view stateName) {
@@ -99,6 +111,7 @@ bool Animator::play(std::string_view stateName) {
 }
 
 void Animator::advance(float dt) {
+    blender_.advance(dt);
     if (current_ >= int(states.size())) enter(-1, false);  // the description shrank
     if (evaluated_) {
         stateTime_ += dt;
@@ -151,6 +164,7 @@ void Animator::onEnable() {
     stateTime_ = 0;
     eventsDoneUntil_ = -1;
     evaluated_ = false;
+    poseShown_ = false;
     if (AnimationSystem* system = AnimationSystem::current()) system->add(this);
 }
 

@@ -13,6 +13,10 @@
 //     default state (the first with neither a condition nor a trigger).
 // Names the description does not use may be set freely; they have no effect.
 //
+// Poses: when the shown pose changes, the parts the `poses` name blend to it over `blendTime`
+// seconds (the first pose after the animator is switched on is taken at once). A description
+// without poses moves nothing; the renderer reads currentPose() by name.
+//
 // Animation events of the current state fire when its time passes theirs (an event at 0 fires on
 // entry), once per play of the state.
 #include <cstdint>
@@ -22,7 +26,9 @@
 #include <vector>
 
 #include "platform/animation/AnimationEvent.h"
+#include "platform/animation/AnimatorPose.h"
 #include "platform/animation/AnimatorState.h"
+#include "platform/animation/PoseBlender.h"
 #include "platform/core/Component.h"
 
 namespace nd {
@@ -31,6 +37,8 @@ class Animator : public Component {
 public:
     std::vector<AnimatorState> states;
     std::vector<AnimationEvent> events;
+    std::vector<AnimatorPose> poses;
+    float blendTime = 0.25f;
 
     void setBool(std::string_view name, bool value);
     bool getBool(std::string_view name) const;
@@ -72,7 +80,12 @@ private:
     void enter(int state, bool held);
     void fireEvents();
 
+    void showPose();
+
     std::map<std::string, Parameter, std::less<>> parameters_;
+    PoseBlender blender_;
+    std::string shownPose_;
+    bool poseShown_ = false;  // a pose has been shown since the animator was switched on
     int current_ = -1;
     bool held_ = false;
     int choiceWhenHeld_ = -1;

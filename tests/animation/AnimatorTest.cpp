@@ -202,4 +202,50 @@ TEST_F(AnimatorTest, ReEnablingStartsFromTheParametersAndTimeScaleZeroFreezes) {
     EXPECT_EQ(animator->currentState(), "Idle");
 }
 
+TEST_F(AnimatorTest, PosesBlendTheirPartsFromRestAndBack) {
+    GameObject* hinge = world.createObject("Hinge", object);
+    hinge->transform().setLocalPosition({1, 0, 0});
+    object->transform().setLocalPosition({0, 2, 0});
+    animator->states = {state("Closed"), state("Open", "OpenDoor"), state("Ajar", "ajar")};
+    animator->states[2].pose = "Open";  // two states may show one pose
+    PosePart turn;
+    turn.path = "Hinge";
+    turn.rotation = {0, 90, 0};
+    PosePart lift;
+    lift.position = {0, 0.5f, 0};
+    PosePart missing;
+    missing.path = "Hinge/NoSuchPart";
+    AnimatorPose open;
+    open.name = "Open";
+    open.parts = {turn, lift, missing};
+    animator->poses = {open};
+    animator->blendTime = 0.5f;
+    frames(1, kDt);
+    ASSERT_EQ(animator->currentPose(), "Closed");
+
+    struct Step {
+        const char* setTrue;  // then run `after` seconds
+        float after;
+        float yaw;
+        float height;
+    };
+    const Step steps[] = {{"OpenDoor", 0.25f, 45, 2.25f}, {nullptr, 0.25f, 90, 2.5f},
+                          {nullptr, 1, 90, 2.5f},        {"ajar", 1, 90, 2.5f},
+                          {"", 0.5f, 0, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.setTrue ? step.setTrue : "(held)");
+        if (step.setTrue) {
+            animator->setBool("OpenDoor", false);
+            animator->setBool("ajar", false);
+            if (*step.setTrue) animator->setBool(step.setTrue, true);
+            frames(1, kDt);  // the state changes this frame; the blend runs from the next
+        }
+        seconds(step.after);
+        EXPECT_NEAR(hinge->transform().localEulerAngles().y, step.yaw, 1e-3f);
+        EXPECT_NEAR(object->transform().localPosition().y, step.height, 1e-5f);
+        EXPECT_NEAR(hinge->transform().localPosition().x, 1, 1e-6f) << "only what a pose names";
+    }
+    EXPECT_TRUE(Log::get().errors().empty()) << "a missing part is a warning, not an error";
+}
+
 }  // namespace
