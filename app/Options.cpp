@@ -8,6 +8,8 @@ const char* const kUsage =
     "usage:\n"
     "  nextdoor                          play in a window\n"
     "  nextdoor --level N                start straight in level N (1 to 25)\n"
+    "  nextdoor --scene NAME             walk around in one scene file\n"
+    "  nextdoor --fullscreen             play full screen (F11 switches)\n"
     "  nextdoor --headless --script F    run an automation script without a window\n"
     "  nextdoor --check-scenes           load every scene file and report every error\n"
     "common: --data-dir DIR  --seed N  --ads ready|none  --internet on|off  --scenes DIR\n";
@@ -39,6 +41,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         if (name == "--headless") {
             o.headless = true;
+        } else if (name == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (name == "--scene") {
+            if (!(o.scene = value())) return std::nullopt;
         } else if (name == "--check-scenes") {
             o.checkScenes = true;
         } else if (name == "--help" || name == "-h") {

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool adsFill = true;     // --ads ready|none
     bool internet = true;    // --internet on|off
+    bool fullscreen = false;              // --fullscreen (the window game)
+    std::optional<std::string> scene;     // --scene NAME: the window game starts in that scene
 };
 
 // Parses the arguments after the program name; returns nullopt with `error` set on a mistake.

@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -19,6 +20,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->headless) return nd::runHeadless(*options);
-    std::cerr << "nextdoor: this build has no window yet; use --headless --script FILE\n";
-    return 1;
+    return nd::runWindowed(*options);
 }

@@ -33,6 +33,8 @@ public:
     // Whether swapping waits for the display (otherwise the loop paces itself).
     bool vsynced() const { return vsync_; }
     void swap();
+    // Makes this window's context the one GL calls go to (several windows in one process).
+    void makeCurrent();
 
 private:
     GlWindow() = default;

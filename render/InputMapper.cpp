@@ -182,6 +182,14 @@ void InputMapper::writeAxes(const World& world) {
                std::clamp(stick.y + keyAxis("W", "UpArrow", "S", "DownArrow"), -1.0f, 1.0f));
 }
 
+void InputMapper::releaseMouseFinger() {
+    const std::int64_t id = fingerKey(SDL_MOUSE_TOUCHID, 0);
+    if (!fingers_.count(id)) return;
+    if (fingers_[id].role == Role::Controls) overlay_.fingerUp(id);
+    fingers_.erase(id);
+    StandardInput::instance().pointerUp();
+}
+
 void InputMapper::releaseAll() {
     overlay_.releaseAll();
     fingers_.clear();

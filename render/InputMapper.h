@@ -32,6 +32,8 @@ public:
     void writeAxes(const World& world);
     // Focus lost: every finger, key and button is let go.
     void releaseAll();
+    // The mouse's own finger is let go (the mouse was just captured for looking).
+    void releaseMouseFinger();
 
     // Scancode to the key's name ("A", "Space", "LeftShift", ...); empty for keys we ignore.
     static std::string keyName(int scancode);

@@ -25,6 +25,7 @@ Offscreen* Offscreen::get(std::string& error) {
         return o;
     }();
     error = failure;
+    if (instance) instance->window->makeCurrent();
     return instance.get();
 }
 

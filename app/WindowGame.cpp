@@ -1,0 +1,150 @@
+#include "app/WindowGame.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/services/PointerLock.h"
+#include "platform/services/Quit.h"
+#include "platform/ui/UiSystem.h"
+#include "render/Renderer.h"
+#include "render/Screenshot.h"
+
+namespace nd {
+
+WindowGame::WindowGame(Engine& engine) : engine_(engine) {}
+
+std::unique_ptr<WindowGame> WindowGame::open(Engine& engine, const WindowSettings& settings,
+                                             std::string& error) {
+    // One path for touch and mouse: a mouse click arrives as a finger too.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    std::unique_ptr<WindowGame> g(new WindowGame(engine));
+    g->window_ = GlWindow::open(settings, error);
+    if (!g->window_) return nullptr;
+    g->renderer_ = Renderer::create(g->window_->gl(), error);
+    if (!g->renderer_) return nullptr;
+    g->renderer_->addOverlay(&g->touch_, Renderer::Layer::UnderUi);
+    g->renderer_->addOverlay(&g->ads_, Renderer::Layer::OverUi);
+    g->sound_ = SdlAudioBackend::open();  // nullptr: no device, the game plays silently
+    g->audio_ = std::make_unique<AudioSystem>(g->sound_.get());
+    engine.addSystem(g->audio_.get());
+    setPointerLockHandler([](bool locked) {
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    });
+    g->relayout();
+    return g;
+}
+
+WindowGame::~WindowGame() {
+    setPointerLockHandler({});
+    notePointerLockState(false);
+    if (audio_) engine_.removeSystem(audio_.get());
+    audio_.reset();
+    sound_.reset();
+    renderer_.reset();
+    window_.reset();
+}
+
+bool WindowGame::step(float seconds) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    relayout();
+    if (!paused_) {
+        input_.writeAxes(engine_.world());
+        engine_.frame(seconds);
+    }
+    window_->makeCurrent();
+    renderer_->render(engine_.world(), size_.x, size_.y);
+    window_->swap();
+    return !closed_ && !quitRequested();
+}
+
+void WindowGame::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: closed_ = true; return;
+    case SDL_WINDOWEVENT: windowEvent(e); return;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+            toggleFullscreen();
+            return;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (capturePointer(e)) return;
+        break;
+    default: break;
+    }
+    if (!paused_) input_.handle(e, engine_.world());
+}
+
+// A click into the game's view (not on its UI or an advert) captures the mouse for looking
+// around; Escape lets it go again.
+bool WindowGame::capturePointer(const SDL_Event& e) {
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+    if (pointerLocked() || paused_ || AdOverlayView::showing()) return false;
+    if (!touch_.shown(engine_.world())) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->sdl(), &w, &h);
+    const glm::vec2 p{float(e.button.x) / float(std::max(w, 1)) * float(size_.x),
+                      (1 - float(e.button.y) / float(std::max(h, 1))) * float(size_.y)};
+    const UiSystem* ui = UiSystem::currentOrNull();
+    if (ui && ui->hitTest(p)) return false;
+    lockPointer();
+    input_.releaseMouseFinger();
+    return true;
+}
+
+void WindowGame::windowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: setPaused(false); break;
+    case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+    default: break;
+    }
+}
+
+void WindowGame::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        input_.releaseAll();
+        if (pointerLocked()) releasePointerLock();
+    }
+    if (sound_) sound_->setDevicePaused(paused);
+}
+
+void WindowGame::toggleFullscreen() {
+    SDL_Window* w = window_->sdl();
+    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowGame::relayout() {
+    glm::ivec2 s{0, 0};
+    window_->drawableSize(s.x, s.y);
+    if (s == size_ || s.x <= 0 || s.y <= 0) return;
+    size_ = s;
+    const glm::vec2 f(s);
+    UiSystem::setScreenSize(f.x, f.y);
+    touch_.layout(f);
+    ads_.layout(f);
+    input_.setScreen(f);
+}
+
+std::vector<std::uint8_t> WindowGame::capture() {
+    // What the last swap showed is gone from the back buffer: draw the same state again.
+    window_->makeCurrent();
+    renderer_->render(engine_.world(), size_.x, size_.y);
+    return readPixels(window_->gl(), size_.x, size_.y);
+}
+
+bool WindowGame::saveScreenshot(const std::string& path, std::string& error) {
+    return writePng(path, size_.x, size_.y, capture(), error);
+}
+
+}  // namespace nd

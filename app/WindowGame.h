@@ -1,0 +1,75 @@
+#pragma once
+// The game in a window: the GL window and renderer, the touch controls and the advert drawn
+// over the scene, the window's events turned into the game's input, and the sound device
+// (silent when none opens). One step() is one pass of the main loop; runWindowed paces it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "render/AdOverlayView.h"
+#include "render/GlWindow.h"
+#include "render/InputMapper.h"
+#include "render/TouchOverlay.h"
+
+union SDL_Event;
+
+namespace nd {
+
+class AudioSystem;
+class Engine;
+class Renderer;
+class SdlAudioBackend;
+
+class WindowGame {
+public:
+    // nullptr with `error` set when there is no display or no usable GL context.
+    static std::unique_ptr<WindowGame> open(Engine& engine, const WindowSettings& settings,
+                                            std::string& error);
+    ~WindowGame();
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    // The window's events, then (unless paused) one engine frame of `seconds` with its fixed
+    // physics steps underneath, then the picture. False once the window was closed or the game
+    // asked to quit.
+    bool step(float seconds);
+    void handle(const SDL_Event& event);
+
+    // Paused while the window has lost the focus or is minimised: no frames, no sound.
+    bool paused() const { return paused_; }
+    bool hasSound() const { return sound_ != nullptr; }
+    void toggleFullscreen();
+
+    GlWindow& window() { return *window_; }
+    Renderer& renderer() { return *renderer_; }
+    TouchOverlay& touch() { return touch_; }
+    glm::ivec2 size() const { return size_; }
+    // The picture of the present state (RGBA, top row first), and the same as PNG.
+    std::vector<std::uint8_t> capture();
+    bool saveScreenshot(const std::string& path, std::string& error);
+
+private:
+    explicit WindowGame(Engine& engine);
+    void windowEvent(const SDL_Event& event);
+    // True when the click captured the mouse (and is not also a shot).
+    bool capturePointer(const SDL_Event& event);
+    void setPaused(bool paused);
+    void relayout();
+
+    Engine& engine_;
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<Renderer> renderer_;
+    TouchOverlay touch_;
+    AdOverlayView ads_;
+    InputMapper input_{touch_, ads_};
+    std::unique_ptr<SdlAudioBackend> sound_;
+    std::unique_ptr<AudioSystem> audio_;
+    glm::ivec2 size_{0, 0};
+    bool paused_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace nd

@@ -1,0 +1,106 @@
+#include "app/WindowRunner.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "app/FirstPersonWalker.h"
+#include "app/GameRuntime.h"
+#include "app/WindowGame.h"
+#include "platform/core/Engine.h"
+
+namespace nd {
+namespace {
+
+// A frame never counts more than this much time, so a stall does not fast-forward the game.
+constexpr float kLongestFrame = 0.1f;
+
+bool startScene(GameRuntime& runtime, const Options& options) {
+    if (!options.scene) return runtime.startGame(options.level);
+    if (!runtime.engine().scenes().loadNow(*options.scene)) return false;
+    // A scene walked on its own has no player of its own.
+    if (!runtime.engine().world().findWithTag("Player")) addWalker(runtime.engine().world());
+    return true;
+}
+
+// The display's refresh rate, 60 when it does not say.
+int displayRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+void loop(WindowGame& game, const WindowRunLimits& limits) {
+    const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
+    const double period = 1.0 / displayRate(game.window().sdl());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float seconds = float(period);
+    for (int frame = 0; !limits.frames || frame < *limits.frames; ++frame) {
+        if (!game.step(seconds)) break;
+        // With vsync the swap waits for the display; otherwise wait here, never longer than
+        // what is left of the display's period.
+        double elapsed = double(SDL_GetPerformanceCounter() - last) * tick;
+        const double wait = (game.paused() ? 0.05 : period) - elapsed;
+        if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        elapsed = double(now - last) * tick;
+        last = now;
+        seconds = std::min(float(elapsed), kLongestFrame);
+    }
+}
+
+// SDL falls back to its invisible offscreen driver when there is no display; that counts as
+// a display only when asked for by name (SDL_VIDEODRIVER=offscreen, as in CI).
+std::optional<std::string> whyNoDisplay() {
+    const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(SDL_GetError());
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!named && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return "no video device";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int runWindowed(const Options& options, const WindowRunLimits& limits) {
+    if (const auto why = whyNoDisplay()) {
+        std::cerr << "nextdoor: there is no display to open a window on (" << *why
+                  << "); use --headless --script FILE to run without one\n";
+        return 1;
+    }
+    int code = 2;
+    if (auto runtime = GameRuntime::create(options)) {
+        WindowSettings settings;
+        settings.fullscreen = options.fullscreen;
+        settings.hidden = limits.hidden;
+        std::string error;
+        if (auto game = WindowGame::open(runtime->engine(), settings, error)) {
+            code = 1;
+            if (startScene(*runtime, options)) {
+                loop(*game, limits);
+                code = 0;
+            } else {
+                std::cerr << "nextdoor: the first scene did not load (see the log)\n";
+            }
+        } else {
+            code = 1;
+            std::cerr << "nextdoor: " << error
+                      << "; use --headless --script FILE to run without a window\n";
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace nd

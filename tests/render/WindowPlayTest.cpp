@@ -1,0 +1,241 @@
+// The game in a window under the offscreen driver with no sound device: fingers injected as
+// SDL events reach the walker, the touch buttons and the game's UI the way real touches do.
+#include <cstdlib>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "PaintedHouse.h"
+#include "app/FirstPersonWalker.h"
+#include "app/WindowGame.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflection.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/StandardInput.h"
+#include "platform/input/TouchControls.h"
+#include "platform/services/AdService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
+#include "render/Renderer.h"
+
+namespace ndtest {
+
+struct TapProbe : nd::Component {
+    int calls = 0;
+    void Hit() { ++calls; }
+};
+
+ND_COMPONENT(TapProbe) { r.op("Hit", &TapProbe::Hit); }
+
+namespace {
+
+constexpr int kWidth = 960, kHeight = 540;
+constexpr SDL_TouchID kTouchScreen = 7;
+
+class WindowPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+        nd::TouchControls::instance().reset();
+        nd::StandardInput::instance().reset();
+        engine.addSystem(&input);
+        engine.addSystem(&ui);
+        house = buildPaintedHouse(engine.world());
+        player = nd::addWalker(engine.world());
+        player->transform().setPosition({-3, 0, -3.5f});
+        walker = player->getComponent<nd::FirstPersonWalker>();
+        nd::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        game = nd::WindowGame::open(engine, settings, error);
+        ASSERT_NE(game, nullptr) << error;
+        run(1);
+    }
+    void TearDown() override {
+        game.reset();
+        engine.removeSystem(&ui);
+        engine.removeSystem(&input);
+        nd::TouchControls::instance().reset();
+        nd::UiSystem::setScreenSize(1280, 720);
+    }
+
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) ASSERT_TRUE(game->step(1.0f / 60));
+    }
+    // Screen pixels (y up) as SDL's finger fractions (y down).
+    static void finger(Uint32 type, SDL_FingerID id, glm::vec2 at, glm::vec2 by = {0, 0}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = kTouchScreen;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = at.x / kWidth;
+        e.tfinger.y = 1 - at.y / kHeight;
+        e.tfinger.dx = by.x / kWidth;
+        e.tfinger.dy = -by.y / kHeight;
+        e.tfinger.pressure = 1;
+        SDL_PushEvent(&e);
+    }
+    // Down at `from`, then moved by `by` in `steps` motions, one frame each; not lifted.
+    void drag(SDL_FingerID id, glm::vec2 from, glm::vec2 by, int steps = 4) {
+        finger(SDL_FINGERDOWN, id, from);
+        run(1);
+        for (int i = 1; i <= steps; ++i) {
+            finger(SDL_FINGERMOTION, id, from + by * (float(i) / float(steps)), by / float(steps));
+            run(1);
+        }
+    }
+
+    nd::Engine engine;
+    nd::InputSystem input;
+    nd::UiSystem ui{engine.world()};
+    PaintedHouse house;
+    nd::GameObject* player = nullptr;
+    nd::FirstPersonWalker* walker = nullptr;
+    std::unique_ptr<nd::WindowGame> game;
+};
+
+// Where a stick drag and a look drag start: the lower left, and the upper right clear of the
+// buttons.
+const glm::vec2 kStickAt{150, 150};
+const glm::vec2 kLookAt{600, 400};
+
+TEST_F(WindowPlay, RunsWithoutASoundDevice) {
+    EXPECT_FALSE(game->hasSound());
+    EXPECT_EQ(game->size(), glm::ivec2(kWidth, kHeight));
+    EXPECT_GT(game->renderer().sceneStats().staticTriangles, 500u);
+    EXPECT_GT(game->renderer().sceneStats().drawCalls, 0);
+    run(30);
+}
+
+TEST_F(WindowPlay, JoystickDragWalksForward) {
+    const nd::Vec3 before = player->transform().position();
+    drag(1, kStickAt, {0, 90});
+    EXPECT_NEAR(nd::TouchControls::instance().getAxis("Vertical"), 1, 0.05f);
+    run(60);
+    const nd::Vec3 moved = player->transform().position() - before;
+    EXPECT_GT(moved.z, 2.0f) << "a second of walking forward at full stick";
+    EXPECT_NEAR(moved.x, 0, 0.05f);
+    EXPECT_EQ(walker->yaw(), 0);
+
+    finger(SDL_FINGERUP, 1, kStickAt + glm::vec2(0, 90));
+    run(1);
+    const nd::Vec3 stopped = player->transform().position();
+    run(10);
+    EXPECT_EQ(player->transform().position(), stopped) << "the stick is let go";
+}
+
+TEST_F(WindowPlay, RightHalfDragTurnsTheView) {
+    const nd::Vec3 before = player->transform().position();
+    drag(2, kLookAt, {120, 0});
+    EXPECT_GT(walker->yaw(), 10) << "dragged right, turned right";
+    EXPECT_NEAR(walker->pitch(), 0, 0.01f);
+    drag(3, kLookAt, {0, -60});
+    EXPECT_GT(walker->pitch(), 5) << "dragged down, looks down";
+    EXPECT_EQ(player->transform().position(), before);
+}
+
+TEST_F(WindowPlay, MovingAndLookingAtOnce) {
+    finger(SDL_FINGERDOWN, 1, kStickAt);
+    finger(SDL_FINGERDOWN, 2, kLookAt);
+    run(1);
+    const nd::Vec3 before = player->transform().position();
+    for (int i = 1; i <= 30; ++i) {
+        finger(SDL_FINGERMOTION, 1, kStickAt + glm::vec2(0, std::min(i, 5) * 20.0f), {0, 20});
+        finger(SDL_FINGERMOTION, 2, kLookAt + glm::vec2(i * 2.0f, 0), {2, 0});
+        run(1);
+    }
+    EXPECT_GT(walker->yaw(), 5);
+    const nd::Vec3 moved = player->transform().position() - before;
+    EXPECT_GT(glm::length(moved), 0.8f);
+    EXPECT_GT(moved.x, 0.05f) << "forward bends to the right as the view turns";
+}
+
+TEST_F(WindowPlay, TapOnAShownButtonCallsItsOperation) {
+    auto* probe = engine.world().createObject("Probe")->addComponent<TapProbe>();
+    nd::GameObject* canvas = engine.world().createObject("Canvas");
+    canvas->addComponent<nd::UiCanvas>();
+    nd::GameObject* pause = engine.world().createObject("Pause", canvas);
+    auto* place = pause->addComponent<nd::RectTransform>();
+    place->anchorMin = place->anchorMax = {0.5f, 1, 0};
+    place->anchoredPosition = {0, -80, 0};
+    place->sizeDelta = {200, 100, 0};
+    pause->addComponent<nd::UiImage>();
+    auto* button = pause->addComponent<nd::UiButton>();
+    const nd::ClassInfo* cls = nd::ClassRegistry::get().find<TapProbe>();
+    button->onClick.add({nd::Ref<nd::GameObject>(&probe->gameObject()), cls, cls->op("Hit"), {}});
+    run(1);
+    const glm::vec2 centre = nd::UiSystem::screenCenter(*pause);
+
+    finger(SDL_FINGERDOWN, 4, centre);
+    finger(SDL_FINGERUP, 4, centre);
+    run(1);
+    EXPECT_EQ(probe->calls, 1);
+
+    // A finger that slides off is a drag, not a tap; a hidden button takes nothing.
+    drag(5, centre, {0, -40});
+    finger(SDL_FINGERUP, 5, centre + glm::vec2(0, -40));
+    pause->setActive(false);
+    finger(SDL_FINGERDOWN, 6, centre);
+    finger(SDL_FINGERUP, 6, centre);
+    run(1);
+    EXPECT_EQ(probe->calls, 1);
+}
+
+TEST_F(WindowPlay, TouchButtonsHoldTheirKeys) {
+    const nd::TouchControls& tc = nd::TouchControls::instance();
+    for (const auto& b : game->touch().buttons()) {
+        SCOPED_TRACE(b.label);
+        finger(SDL_FINGERDOWN, 8, b.centre);
+        run(1);
+        EXPECT_TRUE(b.isButton ? tc.getButtonDown(b.name) : tc.getKeyDown(b.name));
+        run(1);
+        EXPECT_TRUE(b.isButton ? tc.getButton(b.name) : tc.getKey(b.name)) << "held";
+        finger(SDL_FINGERUP, 8, b.centre);
+        run(1);
+        EXPECT_FALSE(b.isButton ? tc.getButton(b.name) : tc.getKey(b.name));
+    }
+}
+
+TEST_F(WindowPlay, AdvertTakesTouchesUntilClosed) {
+    nd::AdService ads(engine.time());
+    engine.addSystem(&ads);
+    ads.provider().finishLoading();
+    ads.ShowBottomBanner();
+    ads.ShowInterstitial();
+    ASSERT_TRUE(ads.showing());
+    run(1);
+    // Full screen: the stick does not move the player under it.
+    const nd::Vec3 before = player->transform().position();
+    drag(1, kStickAt, {0, 90});
+    finger(SDL_FINGERUP, 1, kStickAt + glm::vec2(0, 90));
+    run(10);
+    EXPECT_EQ(player->transform().position(), before);
+    const auto shown = game->capture();
+    const auto at = [&](const std::vector<std::uint8_t>& px, glm::vec2 p) {
+        const std::size_t i = (std::size_t(kHeight - 1 - int(p.y)) * kWidth + std::size_t(p.x)) * 4;
+        return glm::ivec3(px[i], px[i + 1], px[i + 2]);
+    };
+    EXPECT_EQ(at(shown, {20, kHeight - 20.0f}), glm::ivec3(20, 26, 46)) << "the advert's backdrop";
+
+    nd::AdOverlayView view;
+    view.layout({kWidth, kHeight});
+    const glm::vec2 close = view.closeControl().center();
+    finger(SDL_FINGERDOWN, 2, close);
+    finger(SDL_FINGERUP, 2, close);
+    run(1);
+    EXPECT_FALSE(ads.showing());
+    const auto after = game->capture();
+    const glm::vec2 banner = view.bottomBanner().center() + glm::vec2(-100, 0);
+    EXPECT_EQ(at(after, banner), glm::ivec3(247, 247, 242)) << "the bottom banner";
+    engine.removeSystem(&ads);
+}
+
+}  // namespace
+}  // namespace ndtest
