@@ -37,11 +37,13 @@ constexpr double kCountSlack = 1e-6;
 
 void ParticleSystem::play() {
     if (playing_) return;
+    if (!seeded_) {
+        random_.seed(std::uint32_t(seed));
+        seeded_ = true;
+    }
     playing_ = true;
     emitting_ = true;
     clock_ = 0;
-    emitted_ = 0;
-    random_.seed(std::uint32_t(seed));
 }
 
 void ParticleSystem::stop() {
@@ -49,11 +51,16 @@ void ParticleSystem::stop() {
     emitting_ = false;
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+    owed_ = 0;
+}
 
 bool ParticleSystem::isEmitting() const { return playing_ && emitting_; }
 
 void ParticleSystem::onEnable() {
+    seeded_ = false;
+    owed_ = 0;
     if (playOnAwake) play();
 }
 
@@ -140,15 +147,16 @@ bool ParticleSystem::isOwn(const GameObject* other) const {
 }
 
 void ParticleSystem::emit(float dt) {
+    const double before = clock_;
     clock_ += dt;
-    double emitTime = clock_;
+    double until = clock_;
     if (!loop && clock_ >= duration) {
-        emitTime = duration;
+        until = std::max(before, double(duration));
         emitting_ = false;
     }
-    const auto due = std::int64_t(std::floor(emitTime * double(emissionRate) + kCountSlack));
-    const std::int64_t count = std::max<std::int64_t>(0, due - emitted_);
-    emitted_ = std::max(emitted_, due);
+    owed_ += (until - before) * double(emissionRate);
+    const auto count = std::max<std::int64_t>(0, std::int64_t(std::floor(owed_ + kCountSlack)));
+    owed_ = std::max(0.0, owed_ - double(count));
     const Vec3 origin = transform().position();
     for (std::int64_t i = 0; i < count; ++i) {
         // Drawn into named values so the order never depends on argument evaluation.

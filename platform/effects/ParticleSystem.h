@@ -5,8 +5,11 @@
 //
 // Emission: `emissionRate` particles per second while emitting; one cycle lasts `duration`
 // seconds and repeats with `loop`, otherwise emission ends after it. stop() ends emission; the
-// particles already out live their lifetime. With playOnAwake the system starts each time it is
-// switched on; switching it off clears it.
+// particles already out live their lifetime. play() after stop() starts a new cycle that carries
+// on the fraction of a particle owed and the random sequence, so a stream switched on and off
+// every few frames (a held trigger) still emits at its rate while on. clear() drops the owed
+// fraction too. With playOnAwake the system starts each time it is switched on; switching it
+// on reseeds it, switching it off clears it.
 //
 // With `collides` each particle's movement of the frame is swept (radius `collisionRadius`)
 // through ParticleCollisionQuery. A hit on anything but the system's own object, its parents or
@@ -48,7 +51,7 @@ public:
 
     static constexpr Vec3 kGravity{0, -9.81f, 0};
 
-    // Starts a new cycle (and reseeds); does nothing while already playing.
+    // Starts a new cycle; does nothing while already playing.
     void play();
     // Ends emission.
     void stop();
@@ -91,7 +94,8 @@ private:
     std::vector<Hit> hits_;
     SmallRandom random_;
     double clock_ = 0;  // seconds since play()
-    std::int64_t emitted_ = 0;
+    double owed_ = 0;   // particles due but not yet emitted (a fraction of one)
+    bool seeded_ = false;
     bool playing_ = false;
     bool emitting_ = false;
 };

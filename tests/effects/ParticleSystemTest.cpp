@@ -123,6 +123,26 @@ TEST_F(ParticleTest, TheSameSeedGivesTheSameParticlesInsideTheCone) {
     }
 }
 
+// A held fire button plays the stream in one frame of every four and stops it in the others.
+TEST_F(ParticleTest, AStreamSwitchedOnAndOffEmitsAtItsRateWhileOn) {
+    ps->playOnAwake = false;
+    ps->emissionRate = 30;  // half a particle per frame at 60 frames a second
+    ps->coneAngle = 20;
+    live();
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame % 4 == 0)
+            ps->play();
+        else
+            ps->stop();
+        frames(1);
+    }
+    ASSERT_EQ(ps->particleCount(), 15u) << "30 frames on, half a particle each";
+    const Vec3 first = ps->particles()[0].velocity;
+    bool differs = false;
+    for (const Particle& p : ps->particles()) differs = differs || p.velocity != first;
+    EXPECT_TRUE(differs) << "each play goes on with the random sequence, not from its start";
+}
+
 // A floor at y = 0 over all of space, in place of the physics world.
 struct FlatFloor {
     GameObject* floor;
