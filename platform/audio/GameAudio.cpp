@@ -7,8 +7,10 @@
 namespace nd {
 
 GameAudio::GameAudio(Output output) {
-    if (output == Output::Device) device_ = SdlAudioBackend::open();
-    GameSounds::registerAll(hasDevice());
+    if (output == Output::Device)
+        device_ = SdlAudioBackend::open();  // registers the sounds either way
+    else
+        GameSounds::registerAll(false);
     AudioBackend* backend = device_.get();
     if (!backend) {
         recording_ = std::make_unique<RecordingAudioBackend>();

@@ -10,14 +10,16 @@
 namespace nd {
 
 namespace {
-void sayNoDevice() {
+// Without a device the clips are still known by their lengths, so sources end on time.
+void goSilent() {
     Log::get().info(std::string("no sound device (") + SDL_GetError() + "): playing silently");
+    GameSounds::registerAll(false);
 }
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        sayNoDevice();
+        goSilent();
         return nullptr;
     }
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend);
@@ -32,10 +34,12 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     want.userdata = b.get();
     b->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (b->device_ == 0) {
-        sayNoDevice();
+        goSilent();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // Made while the device is still paused, so it starts with every sound ready.
+    GameSounds::registerAll(true);
     // Opened paused: nothing mixes until the rate is the device's.
     if (have.freq != GameSounds::kRate) b->mixer_ = std::make_unique<AudioMixer>(have.freq);
     Log::get().info(std::string("sound: ") + SDL_GetCurrentAudioDriver() + " at " +

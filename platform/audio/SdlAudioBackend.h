@@ -1,7 +1,8 @@
 #pragma once
-// The sound device: SDL's audio output pulling from our AudioMixer. open() returns nullptr when
-// no device opens (no sound hardware, no server, SDL_AUDIODRIVER naming nothing usable), after
-// one info line saying so; the game then runs on a silent backend.
+// The sound device: SDL's audio output pulling from our AudioMixer. open() also puts the game's
+// sounds (GameSounds) in the clip registry: synthesised when a device opened, by their lengths
+// only when none did. Then it returns nullptr (no sound hardware, no server, SDL_AUDIODRIVER
+// naming nothing usable) after one info line saying so, and the game runs on a silent backend.
 #include <cstdint>
 #include <memory>
 
