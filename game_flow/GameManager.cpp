@@ -5,6 +5,7 @@
 #include "game_flow/LevelManager.h"
 #include "game_flow/MainGameManager.h"
 #include "game_flow/Preferences.h"
+#include "game_flow/RewardDispatch.h"
 #include "game_flow/ScoreScript.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -64,14 +65,14 @@ void GameManager::start() {
 int GameManager::levelCount() const { return levelManager->levelCount(); }
 
 void GameManager::LevelComplete() {
-    if (isCompleted) return;
+    if (isCompleted || leaving_) return;
     isCompleted = true;
     if (isOver) return;
     startSequence(waitlevelComplete());
 }
 
 void GameManager::GameOver() {
-    if (isOver) return;
+    if (isOver || leaving_) return;
     isOver = true;
     if (isCompleted) return;
     startSequence(waitGameOver());
@@ -121,8 +122,17 @@ void GameManager::btn_resume() {
     MainGameManager::instance->PausePanelAds();
 }
 
-void GameManager::btn_Next() {
+// The first leave button wins; a second tap within the second (the same button again, or
+// another panel's) would step the level twice or load two scenes.
+bool GameManager::leave() {
+    if (leaving_) return false;
+    leaving_ = true;
     setTimeScale(1);
+    return true;
+}
+
+void GameManager::btn_Next() {
+    if (!leave()) return;
     Preferences& prefs = *Preferences::Instance;
     if (prefs.Level() < levelCount()) prefs.setLevel(prefs.Level() + 1);
     loading->setActive(true);
@@ -130,13 +140,13 @@ void GameManager::btn_Next() {
 }
 
 void GameManager::btn_Replay() {
-    setTimeScale(1);
+    if (!leave()) return;
     loading->setActive(true);
     invoke("Replay", kLeaveDelay);
 }
 
 void GameManager::btn_MainMenu() {
-    setTimeScale(1);
+    if (!leave()) return;
     loading->setActive(true);
     startSequence(lateMenuGo());
 }
@@ -157,10 +167,11 @@ void GameManager::LevelSkip() {
         return;
     }
     Skiped = true;
-    if (AdService* ads = AdService::currentOrNull()) ads->ShowRewarded(kLevelSkipReward);
+    if (AdService* ads = AdService::currentOrNull()) ads->ShowRewarded(RewardDispatch::kLevelSkip);
 }
 
 void GameManager::skipRewardEarned() {
+    if (leaving_) return;
     setTimeScale(1);
     isCompleted = false;
     isOver = false;

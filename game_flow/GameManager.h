@@ -2,7 +2,9 @@
 // Runs the one level being played: starts it with time running, pauses and resumes, ends it as
 // won (LevelComplete) or lost (GameOver), offers a skip paid by a rewarded advert, and leaves
 // it (next level, replay, main menu). Only GameOver and LevelComplete end a level, and only the
-// first of them has an effect.
+// first of them has an effect. Once a leave button was pressed, neither has one (an ending would
+// stop time, and with it the one-second wait before the next scene loads), and further leave
+// buttons do nothing.
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
@@ -14,7 +16,6 @@ class GameManager : public Component {
 public:
     static inline Ref<GameManager> instance = instanceRef<GameManager>("GameManager.instance");
 
-    static constexpr int kLevelSkipReward = 1;
     static constexpr float kLeaveDelay = 1.0f;
     static constexpr float kAudioPauseDelay = 2.0f;
 
@@ -58,6 +59,9 @@ public:
 
 private:
     int levelCount() const;
+    bool leave();
+
+    bool leaving_ = false;
 };
 
 }  // namespace nd

@@ -69,15 +69,16 @@ bool RewardDispatch::sameScreenAsked() {
 }
 
 // The id is reset before the effect runs, so an effect that fails cannot leave it pending and
-// an effect that asks for a new reward keeps its new id.
+// an effect that asks for a new reward keeps its new id. The store is committed afterwards: the
+// player watched a whole video for what the effect wrote (2000 coins go straight into "score").
 void RewardDispatch::OnRewardedFinished() {
     const int rewardId = StoredKeys::Reward.read();
     StoredKeys::Reward.write(0);
-    if (!sameScreenAsked()) {
+    if (!sameScreenAsked())
         dropped(rewardId, "the screen that asked for it was left");
-        return;
-    }
-    if (!dispatch(rewardId)) dropped(rewardId, "nothing on this screen receives it");
+    else if (!dispatch(rewardId))
+        dropped(rewardId, "nothing on this screen receives it");
+    StoredKeys::commit();
 }
 
 bool RewardDispatch::dispatch(int rewardId) {

@@ -8,7 +8,9 @@
 #include "FlowFixture.h"
 #include "game_flow/GameFlowCommands.h"
 #include "platform/automation/Driver.h"
+#include "platform/automation/UiCommands.h"
 #include "platform/scenefile/SceneLibrary.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -119,7 +121,10 @@ TEST(GameFlowScripts, WalkthroughsPassOnTheSceneFiles) {
         nd::SceneLibrary library(root / "scenes");
         engine.scenes().setSource(&library);
         nd::AdService ads(engine.time());
+        nd::UiSystem ui(engine.world());
+        engine.addSystem(&ui);
         nd::Driver driver(engine, storeHooks());
+        nd::addUiCommands(driver);
         nd::installGameFlow(engine, ads, &driver);
 
         std::ifstream in(script);

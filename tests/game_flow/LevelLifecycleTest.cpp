@@ -203,6 +203,60 @@ TEST_F(LevelLifecycle, StoredLevelOutOfRangeIsBroughtIntoRange) {
     }
 }
 
+struct LeaveCase {
+    const char* leave;
+    void (nd::GameManager::*leaveCall)();
+    const char* ending;
+    void (nd::GameManager::*endingCall)();
+};
+
+// Leaving from the pause panel lets time run for a second; a catch or a delayed win in that
+// second must neither stop time under the loading overlay nor change anything.
+TEST_F(LevelLifecycle, AnEndingWhileLeavingIsIgnored) {
+    using G = nd::GameManager;
+    const std::vector<LeaveCase> cases = {
+        {"main menu", &G::btn_MainMenu, "loss", &G::GameOver},
+        {"main menu", &G::btn_MainMenu, "win", &G::LevelComplete},
+        {"replay", &G::btn_Replay, "loss", &G::GameOver},
+        {"next", &G::btn_Next, "win", &G::LevelComplete},
+    };
+    boot();
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(std::string(c.leave) + " then a " + c.ending);
+        prefs().setLevelUnlock(3);
+        play(3);
+        gm().btn_pause();
+        ads.close();
+        const int coins = stored("score", 0);
+        const auto loads = engine.scenes().loadCount();
+        (gm().*c.leaveCall)();
+        seconds(0.5f);
+        (gm().*c.endingCall)();
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_FALSE(shown("/Canvas/pnGameOver"));
+        EXPECT_FALSE(shown("/Canvas/pnLevelComplete"));
+        seconds(0.6f);
+        EXPECT_EQ(engine.scenes().loadCount(), loads + 1);
+        EXPECT_EQ(stored("score", 0), coins);
+        EXPECT_EQ(prefs().LevelUnlock(), 3);
+    }
+}
+
+TEST_F(LevelLifecycle, OnlyTheFirstLeaveButtonCounts) {
+    play(3);
+    gm().LevelComplete();
+    ads.close();
+    gm().btn_Next();
+    gm().btn_Next();
+    gm().btn_MainMenu();
+    EXPECT_EQ(prefs().Level(), 4);
+    seconds(1.1f);
+    EXPECT_EQ(engine.scenes().activeScene(), "GamePlay");
+    EXPECT_EQ(levels().curLevel, 4);
+    seconds(1.1f);
+    EXPECT_EQ(engine.scenes().activeScene(), "GamePlay") << "no second load follows";
+}
+
 struct WinAudio : FlowFixture {
     nd::AudioSystem audio;
     WinAudio() { engine.addSystem(&audio); }

@@ -118,6 +118,8 @@ TEST_F(RewardDispatchTest, CoinRewardAddsExactlyTwoThousandThatNoSaveLoses) {
     EXPECT_EQ(calls(), std::vector<std::string>{"CoinReward"});
     EXPECT_EQ(stored("score"), 2150);
     EXPECT_EQ(stored("Reward"), 0);
+    EXPECT_EQ(onDisk("score"), 2150) << "an earned reward is on disk at once";
+    EXPECT_EQ(onDisk("Reward"), 0);
     prefs().setLevel(3);
     EXPECT_EQ(onDisk("score"), 2150);
     load("GamePlay");
