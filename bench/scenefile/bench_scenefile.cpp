@@ -10,6 +10,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/scenefile/SceneFileLoader.h"
 #include "platform/scenefile/SceneLibrary.h"
+#include "platform/scenefile/SceneDocument.h"
 
 namespace bench {
 
@@ -115,3 +116,15 @@ void BM_LoadScene5000(benchmark::State& state) {
 BENCHMARK(BM_LoadScene5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+void BM_ParseOnly5000(benchmark::State& state) {
+    const std::string text = generateScene();
+    for (auto _ : state) {
+        nd::SceneError e;
+        auto doc = nd::SceneDocument::parse("bench.json", text, e);
+        benchmark::DoNotOptimize(doc.get());
+    }
+}
+BENCHMARK(BM_ParseOnly5000)->Unit(benchmark::kMillisecond);
+}

@@ -33,7 +33,7 @@ void FieldValueReader::readScalar(const TypeDesc& type, void* field, const Json&
             if (auto v = json_.number(doc, value)) *static_cast<float*>(field) = *v;
             break;
         case FieldKind::Text:
-            if (auto* v = json_.text(doc, value)) *static_cast<std::string*>(field) = *v;
+            if (auto v = json_.text(doc, value)) *static_cast<std::string*>(field) = *v;
             break;
         case FieldKind::Vector:
             if (auto v = json_.vector(doc, value)) *static_cast<Vec3*>(field) = *v;
@@ -47,26 +47,27 @@ void FieldValueReader::readScalar(const TypeDesc& type, void* field, const Json&
 
 void FieldValueReader::readEnum(const TypeDesc& type, void* field, const Json& value,
                                 const ValueScope& scope) {
-    if (!value.is_string()) return json_.wrongType(*scope.doc, value, "enumeration name");
-    const auto& name = value.get_ref<const std::string&>();
+    if (!value.isString()) return json_.wrongType(*scope.doc, value, "enumeration name");
+    const std::string_view name = value.text();
     std::string allowed;
     for (const auto& [n, v] : type.enumValues) {
         if (n == name) return type.setEnum(field, v);
         allowed += (allowed.empty() ? "" : ", ") + n;
     }
     json_.fail(*scope.doc, value,
-               "unknown enumeration name \"" + name + "\" (allowed: " + allowed + ")");
+               "unknown enumeration name \"" + std::string(name) + "\" (allowed: " + allowed + ")");
 }
 
 GameObject* FieldValueReader::resolve(const Json& path, const ValueScope& scope) {
-    const auto& written = path.get_ref<const std::string&>();
+    const std::string_view written = path.text();
     const bool relative = scope.base && (written.empty() || written.front() != '/');
     const std::string full =
-        relative ? paths_.pathOf(*scope.base) + "/" + written : ScenePathIndex::normalise(written);
+        relative ? paths_.pathOf(*scope.base) + "/" + std::string(written)
+                 : ScenePathIndex::normalise(written);
     const ScenePathIndex::Match m = paths_.find(full);
     if (m.count == 1) return m.first;
     const std::string shown =
-        "\"" + written + "\"" + (relative ? " (" + ScenePathIndex::normalise(full) + ")" : "");
+        "\"" + std::string(written) + "\"" + (relative ? " (" + ScenePathIndex::normalise(full) + ")" : "");
     json_.fail(*scope.doc, path,
                m.count == 0 ? "unresolved reference " + shown
                             : "duplicate path " + shown + ": " + std::to_string(m.count) +
@@ -76,25 +77,25 @@ GameObject* FieldValueReader::resolve(const Json& path, const ValueScope& scope)
 
 void FieldValueReader::readObjectRef(void* field, const Json& value, const ValueScope& scope) {
     auto& ref = *static_cast<Ref<GameObject>*>(field);
-    if (value.is_null()) return ref.reset();
-    if (!value.is_string()) return json_.wrongType(*scope.doc, value, "object path or null");
+    if (value.isNull()) return ref.reset();
+    if (!value.isString()) return json_.wrongType(*scope.doc, value, "object path or null");
     if (GameObject* target = resolve(value, scope)) ref.reset(target);
 }
 
 void FieldValueReader::readComponentRef(const TypeDesc& type, void* field, const Json& value,
                                         const ValueScope& scope) {
-    if (value.is_null()) {
+    if (value.isNull()) {
         type.assignComponent(field, nullptr);
         return;
     }
-    if (!value.is_string()) return json_.wrongType(*scope.doc, value, "object path or null");
+    if (!value.isString()) return json_.wrongType(*scope.doc, value, "object path or null");
     GameObject* target = resolve(value, scope);
     if (!target) return;
     // The first component the typed assignment accepts: the referenced class or a subclass.
     for (const auto& c : target->components())
         if (type.assignComponent(field, c.get())) return;
     json_.fail(*scope.doc, value,
-               "unresolved reference \"" + value.get<std::string>() + "\": " + target->path() +
+               "unresolved reference \"" + std::string(value.text()) + "\": " + target->path() +
                    " has no component of the referenced class");
 }
 
@@ -111,20 +112,21 @@ void FieldValueReader::readRecord(const TypeDesc& type, void* field, const Json&
                                   const ValueScope& scope, const std::string& owner) {
     if (!json_.isObject(*scope.doc, value, "record (an object of its fields)")) return;
     const RecordInfo& record = *type.record();
-    for (const auto& [key, v] : value.items()) {
-        const FieldInfo* f = record.field(key);
+    for (const Json::Member& m : value.members()) {
+        const FieldInfo* f = record.field(m.key);
         if (!f) {
-            json_.fail(*scope.doc, v, "unknown field \"" + key + "\" of the record in " + owner);
+            json_.fail(*scope.doc, m.value,
+                       "unknown field \"" + std::string(m.key) + "\" of the record in " + owner);
             continue;
         }
-        read(*f->type, f->address(field), v, scope, owner);
+        read(*f->type, f->address(field), m.value, scope, owner);
     }
 }
 
 void FieldValueReader::readEvents(void* field, const Json& value, const ValueScope& scope) {
     if (!json_.isArray(*scope.doc, value, "event list (an array of calls)")) return;
     EventList list;
-    for (const Json& entry : value) {
+    for (const Json& entry : value.elements()) {
         EventCall call;
         if (readEventCall(entry, scope, call)) list.add(std::move(call));
     }
@@ -145,7 +147,7 @@ bool FieldValueReader::readEventCall(const Json& entry, const ValueScope& scope,
     }
     if (!ok) return false;
 
-    const auto& text = name->get_ref<const std::string&>();
+    const std::string text(name->text());
     const auto dot = text.find('.');
     if (dot == std::string::npos) {
         json_.fail(doc, *name, "malformed call \"" + text + "\" (expected \"Class.operation\")");
@@ -179,7 +181,7 @@ bool FieldValueReader::readEventCall(const Json& entry, const ValueScope& scope,
     GameObject* object = resolve(*target, scope);
     if (!object) return false;
     if (!object->getComponent(*cls)) {
-        json_.fail(doc, *target, "unresolved reference \"" + target->get<std::string>() + "\": " +
+        json_.fail(doc, *target, "unresolved reference \"" + std::string(target->text()) + "\": " +
                                      object->path() + " has no component " + cls->name);
         return false;
     }

@@ -17,68 +17,66 @@ void JsonReader::wrongType(const SceneDocument& doc, const Json& at, std::string
 
 void JsonReader::checkKeys(const SceneDocument& doc, const Json& object,
                            std::initializer_list<std::string_view> allowed) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+    for (const Json::Member& m : object.members()) {
+        if (std::find(allowed.begin(), allowed.end(), m.key) != allowed.end()) continue;
         std::string list;
         for (std::string_view a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-        fail(doc, value, "unknown key \"" + key + "\" (expected one of: " + list + ")");
+        fail(doc, m.value,
+             "unknown key \"" + std::string(m.key) + "\" (expected one of: " + list + ")");
     }
 }
 
 const Json* JsonReader::member(const Json& object, std::string_view key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
+    return object.find(key);
 }
 
 std::string JsonReader::describe(const Json& v) {
     switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "integer";
-        case Json::value_t::number_float: return "number";
-        case Json::value_t::string: return "string";
-        case Json::value_t::array: return "array of " + std::to_string(v.size());
-        case Json::value_t::object: return "object";
-        default: return v.type_name();
+        case Json::Type::Null: return "null";
+        case Json::Type::Boolean: return "boolean";
+        case Json::Type::Integer:
+        case Json::Type::Unsigned: return "integer";
+        case Json::Type::Float: return "number";
+        case Json::Type::String: return "string";
+        case Json::Type::Array: return "array of " + std::to_string(v.size());
+        case Json::Type::Object: return "object";
     }
+    return "value";
 }
 
 std::optional<bool> JsonReader::boolean(const SceneDocument& doc, const Json& v) {
-    if (v.is_boolean()) return v.get<bool>();
+    if (v.isBool()) return v.boolValue();
     wrongType(doc, v, "bool");
     return std::nullopt;
 }
 
 std::optional<std::int32_t> JsonReader::int32(const SceneDocument& doc, const Json& v) {
-    if (!v.is_number_integer()) {
+    if (!v.isInteger()) {
         wrongType(doc, v, "int");
         return std::nullopt;
     }
     using Limits = std::numeric_limits<std::int32_t>;
-    const bool fits = v.is_number_unsigned()
-                          ? v.get<std::uint64_t>() <= std::uint64_t(Limits::max())
-                          : v.get<std::int64_t>() >= Limits::min() &&
-                                v.get<std::int64_t>() <= Limits::max();
-    if (fits) return std::int32_t(v.get<std::int64_t>());
-    fail(doc, v, "int out of range: " + v.dump() + " (ints are 32-bit)");
+    const bool fits = v.isUnsigned() ? v.unsignedValue() <= std::uint64_t(Limits::max())
+                                     : v.intValue() >= Limits::min() && v.intValue() <= Limits::max();
+    if (fits) return std::int32_t(v.isUnsigned() ? std::int64_t(v.unsignedValue()) : v.intValue());
+    fail(doc, v, "int out of range: " + v.numberText() + " (ints are 32-bit)");
     return std::nullopt;
 }
 
 std::optional<float> JsonReader::number(const SceneDocument& doc, const Json& v,
                                         std::string_view expected) {
-    if (!v.is_number()) {
+    if (!v.isNumber()) {
         wrongType(doc, v, expected);
         return std::nullopt;
     }
-    const double d = v.get<double>();
+    const double d = v.numberValue();
     if (std::fabs(d) <= double(FLT_MAX)) return float(d);
-    fail(doc, v, "number out of range for a float: " + v.dump());
+    fail(doc, v, "number out of range for a float: " + v.numberText());
     return std::nullopt;
 }
 
 std::optional<Vec3> JsonReader::vector(const SceneDocument& doc, const Json& v) {
-    if (!v.is_array() || v.size() != 3) {
+    if (!v.isArray() || v.size() != 3) {
         wrongType(doc, v, "vector ([x, y, z])");
         return std::nullopt;
     }
@@ -93,7 +91,7 @@ std::optional<Vec3> JsonReader::vector(const SceneDocument& doc, const Json& v) 
 }
 
 std::optional<Color> JsonReader::colour(const SceneDocument& doc, const Json& v) {
-    if (!v.is_array() || v.size() < 3 || v.size() > 4) {
+    if (!v.isArray() || v.size() < 3 || v.size() > 4) {
         wrongType(doc, v, "colour ([r, g, b] or [r, g, b, a])");
         return std::nullopt;
     }
@@ -108,20 +106,20 @@ std::optional<Color> JsonReader::colour(const SceneDocument& doc, const Json& v)
     return Color{c[0], c[1], c[2], c[3]};
 }
 
-const std::string* JsonReader::text(const SceneDocument& doc, const Json& v) {
-    if (v.is_string()) return v.get_ptr<const std::string*>();
+std::optional<std::string_view> JsonReader::text(const SceneDocument& doc, const Json& v) {
+    if (v.isString()) return v.text();
     wrongType(doc, v, "text");
-    return nullptr;
+    return std::nullopt;
 }
 
 bool JsonReader::isArray(const SceneDocument& doc, const Json& v, std::string_view expected) {
-    if (v.is_array()) return true;
+    if (v.isArray()) return true;
     wrongType(doc, v, expected);
     return false;
 }
 
 bool JsonReader::isObject(const SceneDocument& doc, const Json& v, std::string_view expected) {
-    if (v.is_object()) return true;
+    if (v.isObject()) return true;
     wrongType(doc, v, expected);
     return false;
 }

@@ -35,7 +35,7 @@ public:
                                 std::string_view expected = "float");
     std::optional<Vec3> vector(const SceneDocument& doc, const Json& v);
     std::optional<Color> colour(const SceneDocument& doc, const Json& v);
-    const std::string* text(const SceneDocument& doc, const Json& v);
+    std::optional<std::string_view> text(const SceneDocument& doc, const Json& v);
     // `v` is an array (or object); reports otherwise.
     bool isArray(const SceneDocument& doc, const Json& v, std::string_view expected = "array");
     bool isObject(const SceneDocument& doc, const Json& v, std::string_view expected = "object");

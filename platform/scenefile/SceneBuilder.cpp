@@ -23,7 +23,7 @@ bool SceneBuilder::buildScene(const SceneDocument& doc) {
     json_.checkKeys(doc, root, {"objects"});
     const Json* objects = JsonReader::member(root, "objects");
     if (objects && json_.isArray(doc, *objects))
-        for (const Json& node : *objects) buildNode(node, nullptr, Scope{&doc});
+        for (const Json& node : objects->elements()) buildNode(node, nullptr, Scope{&doc});
     return true;
 }
 
@@ -55,7 +55,7 @@ void SceneBuilder::finish() {
 
 GameObject* SceneBuilder::buildNode(const Json& node, GameObject* parent, Scope scope) {
     if (!json_.isObject(*scope.doc, node, "object")) return nullptr;
-    return node.contains("prefab") ? buildInstance(node, parent, scope)
+    return node.find("prefab") ? buildInstance(node, parent, scope)
                                    : buildObject(node, parent, scope);
 }
 
@@ -64,7 +64,7 @@ GameObject* SceneBuilder::buildObject(const Json& node, GameObject* parent, Scop
     json_.checkKeys(doc, node, {"name", "tag", "active", "transform", "components", "children"});
     std::string name;
     if (const Json* n = JsonReader::member(node, "name")) {
-        if (const std::string* s = json_.text(doc, *n)) name = *s;
+        if (const auto s = json_.text(doc, *n)) name = *s;
     } else {
         json_.fail(doc, node, "missing key \"name\"");
     }
@@ -74,7 +74,7 @@ GameObject* SceneBuilder::buildObject(const Json& node, GameObject* parent, Scop
     applyCommon(node, *object, doc);
     const Json* components = JsonReader::member(node, "components");
     if (components && json_.isArray(doc, *components))
-        for (const Json& c : *components) buildComponent(c, *object, scope);
+        for (const Json& c : components->elements()) buildComponent(c, *object, scope);
     buildChildren(node, *object, scope);
     return object;
 }
@@ -87,11 +87,11 @@ GameObject* SceneBuilder::buildInstance(const Json& node, GameObject* parent, Sc
     if (!root) return nullptr;
     if (scope.rootIsBase) scope = {scope.doc, root, false};
     if (const Json* n = JsonReader::member(node, "name"))
-        if (const std::string* s = json_.text(doc, *n)) root->setName(*s);
+        if (const auto s = json_.text(doc, *n)) root->setName(std::string(*s));
     applyCommon(node, *root, doc);
     const Json* overrides = JsonReader::member(node, "overrides");
     if (overrides && json_.isArray(doc, *overrides))
-        for (const Json& o : *overrides) applyOverride(o, *root, scope);
+        for (const Json& o : overrides->elements()) applyOverride(o, *root, scope);
     buildChildren(node, *root, scope);
     return root;
 }
@@ -99,23 +99,24 @@ GameObject* SceneBuilder::buildInstance(const Json& node, GameObject* parent, Sc
 GameObject* SceneBuilder::instantiatePrefab(const Json& nameNode, GameObject* parent,
                                             const Scope& scope) {
     const SceneDocument& doc = *scope.doc;
-    const std::string* name = json_.text(doc, nameNode);
-    if (!name) return nullptr;
-    const Prefab& p = prefab(*name);
+    const auto text = json_.text(doc, nameNode);
+    if (!text) return nullptr;
+    const std::string name(*text);
+    const Prefab& p = prefab(name);
     if (!p.found) {
-        const char* why = SceneLibrary::isValidName(*name) ? "" : " (not a plain name)";
-        json_.fail(doc, nameNode, "unknown prefab \"" + *name + "\"" + why);
+        const char* why = SceneLibrary::isValidName(name) ? "" : " (not a plain name)";
+        json_.fail(doc, nameNode, "unknown prefab \"" + name + "\"" + why);
         return nullptr;
     }
     if (!p.object) return nullptr;
-    const auto open = std::find(expanding_.begin(), expanding_.end(), *name);
+    const auto open = std::find(expanding_.begin(), expanding_.end(), name);
     if (open != expanding_.end()) {
         std::string chain;
         for (auto it = open; it != expanding_.end(); ++it) chain += *it + " -> ";
-        json_.fail(doc, nameNode, "prefab cycle: " + chain + *name);
+        json_.fail(doc, nameNode, "prefab cycle: " + chain + name);
         return nullptr;
     }
-    expanding_.push_back(*name);
+    expanding_.push_back(name);
     GameObject* root = buildNode(*p.object, parent, Scope{p.doc.get(), nullptr, true});
     expanding_.pop_back();
     return root;
@@ -124,12 +125,12 @@ GameObject* SceneBuilder::instantiatePrefab(const Json& nameNode, GameObject* pa
 void SceneBuilder::buildChildren(const Json& node, GameObject& object, const Scope& scope) {
     const Json* children = JsonReader::member(node, "children");
     if (children && json_.isArray(*scope.doc, *children))
-        for (const Json& child : *children) buildNode(child, &object, scope);
+        for (const Json& child : children->elements()) buildNode(child, &object, scope);
 }
 
 void SceneBuilder::applyCommon(const Json& node, GameObject& object, const SceneDocument& doc) {
     if (const Json* tag = JsonReader::member(node, "tag"))
-        if (const std::string* s = json_.text(doc, *tag)) object.setTag(*s);
+        if (const auto s = json_.text(doc, *tag)) object.setTag(std::string(*s));
     if (const Json* active = JsonReader::member(node, "active"))
         if (const auto on = json_.boolean(doc, *active)) object.setActive(*on);
     if (const Json* transform = JsonReader::member(node, "transform"))
@@ -166,21 +167,22 @@ void SceneBuilder::applyOverride(const Json& node, GameObject& root, const Scope
 void SceneBuilder::overrideComponents(const Json& node, GameObject& target, const Scope& scope) {
     const SceneDocument& doc = *scope.doc;
     if (!json_.isObject(doc, node, "object of class names and their fields")) return;
-    for (const auto& [className, fields] : node.items()) {
+    for (const Json::Member& m : node.members()) {
+        const std::string className(m.key);
         const ClassInfo* cls = ClassRegistry::get().find(className);
         Component* component = cls ? target.getComponent(*cls) : nullptr;
         if (!cls)
-            json_.fail(doc, fields, "unknown class \"" + className + "\"");
+            json_.fail(doc, m.value, "unknown class \"" + className + "\"");
         else if (!component)
-            json_.fail(doc, fields, "no component " + className + " on " + target.path());
+            json_.fail(doc, m.value, "no component " + className + " on " + target.path());
         else
-            queueFields(fields, *component, scope);
+            queueFields(m.value, *component, scope);
     }
 }
 
 GameObject* SceneBuilder::findUnder(GameObject& root, const Json& pathNode,
                                     const SceneDocument& doc) {
-    const std::string* text = json_.text(doc, pathNode);
+    const auto text = json_.text(doc, pathNode);
     if (!text) return nullptr;
     std::vector<GameObject*> at{&root};
     std::string_view rest = *text;
@@ -197,9 +199,9 @@ GameObject* SceneBuilder::findUnder(GameObject& root, const Json& pathNode,
     }
     if (at.size() == 1) return at.front();
     json_.fail(doc, pathNode,
-               at.empty() ? "unresolved reference \"" + *text + "\" (no such object under " +
-                                root.path() + ")"
-                          : "duplicate path \"" + *text + "\": " + std::to_string(at.size()) +
+               at.empty() ? "unresolved reference \"" + std::string(*text) +
+                                "\" (no such object under " + root.path() + ")"
+                          : "duplicate path \"" + std::string(*text) + "\": " + std::to_string(at.size()) +
                                 " objects match");
     return nullptr;
 }
@@ -212,12 +214,13 @@ void SceneBuilder::buildComponent(const Json& node, GameObject& object, const Sc
     json_.checkKeys(doc, node, {"class", "enabled", "fields"});
     const Json* classNode = JsonReader::member(node, "class");
     if (!classNode) return json_.fail(doc, node, "missing key \"class\"");
-    const std::string* name = json_.text(doc, *classNode);
-    if (!name) return;
-    const ClassInfo* info = ClassRegistry::get().find(*name);
-    if (!info) return json_.fail(doc, node, "unknown class \"" + *name + "\"");
+    const auto text = json_.text(doc, *classNode);
+    if (!text) return;
+    const std::string name(*text);
+    const ClassInfo* info = ClassRegistry::get().find(name);
+    if (!info) return json_.fail(doc, node, "unknown class \"" + name + "\"");
     if (!info->create)
-        return json_.fail(doc, node, "class \"" + *name + "\" cannot be created from a scene");
+        return json_.fail(doc, node, "class \"" + name + "\" cannot be created from a scene");
     Component* component = object.addComponent(*info);
     if (const Json* enabled = JsonReader::member(node, "enabled"))
         if (const auto on = json_.boolean(doc, *enabled)) component->setEnabled(*on);
@@ -229,11 +232,12 @@ void SceneBuilder::queueFields(const Json& fields, Component& component, const S
     const SceneDocument& doc = *scope.doc;
     if (!json_.isObject(doc, fields, "object of field values")) return;
     const ClassInfo& cls = component.classInfo();
-    for (const auto& [key, value] : fields.items()) {
-        if (const FieldInfo* f = cls.field(key))
-            assignments_.push_back({&component, f, &value, ValueScope{scope.doc, scope.base}});
+    for (const Json::Member& m : fields.members()) {
+        if (const FieldInfo* f = cls.field(m.key))
+            assignments_.push_back({&component, f, &m.value, ValueScope{scope.doc, scope.base}});
         else
-            json_.fail(doc, value, "unknown field \"" + key + "\" of class " + cls.name);
+            json_.fail(doc, m.value,
+                       "unknown field \"" + std::string(m.key) + "\" of class " + cls.name);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "platform/scenefile/SceneDocument.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <nlohmann/json.hpp>
 
 namespace nd {
 
@@ -20,30 +23,41 @@ std::string escapeToken(std::string_view key) {
     return out;
 }
 
-// Builds the DOM from nlohmann's SAX events. Unlike json::parse it keeps the position of every
-// error (a number overflow included) and notices repeated keys.
-class DomBuilder {
+// Builds the arena tree from nlohmann's SAX events. Unlike json::parse it keeps the position of
+// every error (a number overflow included) and notices repeated keys. The values of the open
+// containers wait on one stack and move into the arena, contiguous, when their container closes.
+class TreeBuilder {
 public:
-    DomBuilder(Json& root, std::vector<std::string>& repeated)
-        : root_(root), repeated_(repeated) {}
+    using Sax = nlohmann::json;
 
-    bool null() { return put(nullptr); }
-    bool boolean(bool v) { return put(v); }
-    bool number_integer(Json::number_integer_t v) { return put(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return put(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t&) { return put(v); }
-    bool string(Json::string_t& v) { return put(std::move(v)); }
-    bool binary(Json::binary_t& v) { return put(Json::binary(std::move(v))); }
-    bool start_object(std::size_t) { return open(Json::object()); }
+    TreeBuilder(JsonArena& arena, Json& root, std::vector<std::string>& repeated)
+        : arena_(arena), root_(root), repeated_(repeated) {}
+
+    bool null() { return put(Json()); }
+    bool boolean(bool v) { return put(Json::boolean(v)); }
+    bool number_integer(Sax::number_integer_t v) { return put(Json::integer(v)); }
+    bool number_unsigned(Sax::number_unsigned_t v) { return put(Json::unsignedInteger(v)); }
+    bool number_float(Sax::number_float_t v, const Sax::string_t&) { return put(Json::number(v)); }
+    bool string(Sax::string_t& v) { return put(Json::string(arena_.copy(v))); }
+    bool binary(Sax::binary_t&) { return put(Json()); }  // JSON text has none
+    bool start_object(std::size_t) { return open(true); }
     bool end_object() { return close(); }
-    bool start_array(std::size_t) { return open(Json::array()); }
+    bool start_array(std::size_t) { return open(false); }
     bool end_array() { return close(); }
-    bool key(Json::string_t& k) {
-        if (stack_.back()->contains(k)) repeated_.push_back(openPointer() + escapeToken(k));
-        key_ = std::move(k);
+    bool key(Sax::string_t& k) {
+        // A repeated key keeps its first place and takes the later value.
+        const Open& top = open_.back();
+        for (std::size_t i = top.first; i < stack_.size(); ++i) {
+            if (stack_[i].key != k) continue;
+            repeated_.push_back(openPointer() + escapeToken(k));
+            slot_ = i;
+            return true;
+        }
+        slot_ = stack_.size();
+        stack_.push_back({arena_.copy(k), Json()});
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&, const Json::exception& e) {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
         errorAt = position;
         message = e.what();
         return false;
@@ -53,54 +67,72 @@ public:
     std::string message;
 
 private:
-    Json* place(Json v) {
-        if (stack_.empty()) {
-            root_ = std::move(v);
-            return &root_;
-        }
-        Json& top = *stack_.back();
-        if (top.is_array()) {
-            top.push_back(std::move(v));
-            return &top.back();
-        }
-        Json& slot = top[key_];
-        slot = std::move(v);
-        return &slot;
+    static constexpr std::size_t kRoot = std::size_t(-1);
+
+    struct Open {
+        bool object;
+        std::size_t first;  // its first value on the stack
+        std::size_t slot;   // where it goes when it closes: a stack index, or kRoot
+    };
+
+    // Where the next value goes: the root, the slot its key made, or a new array element.
+    std::size_t nextSlot() {
+        if (open_.empty()) return kRoot;
+        if (open_.back().object) return slot_;
+        stack_.push_back({{}, Json()});
+        return stack_.size() - 1;
     }
+    void store(std::size_t slot, Json v) { (slot == kRoot ? root_ : stack_[slot].value) = v; }
+
     bool put(Json v) {
-        place(std::move(v));
+        store(nextSlot(), v);
         return true;
     }
-    bool open(Json v) {
-        stack_.push_back(place(std::move(v)));
+    bool open(bool object) {
+        const std::size_t slot = nextSlot();
+        open_.push_back({object, stack_.size(), slot});
         return true;
     }
     bool close() {
-        stack_.pop_back();
+        const Open top = open_.back();
+        open_.pop_back();
+        const std::size_t n = stack_.size() - top.first;
+        const Json::Member* from = stack_.data() + top.first;
+        Json v;
+        if (top.object) {
+            auto* out = static_cast<Json::Member*>(
+                arena_.allocate(n * sizeof(Json::Member), alignof(Json::Member)));
+            std::uninitialized_copy_n(from, n, out);
+            v = Json::object({out, n});
+        } else {
+            auto* out = static_cast<Json*>(arena_.allocate(n * sizeof(Json), alignof(Json)));
+            for (std::size_t i = 0; i < n; ++i) new (out + i) Json(from[i].value);
+            v = Json::array({out, n});
+        }
+        stack_.resize(top.first);
+        store(top.slot, v);
         return true;
     }
 
-    // The pointer of the innermost open container, with a trailing '/'. Only called for a
-    // repeated key, so the search for each step's key is no cost to a clean file.
+    // The pointer of the innermost open container, with a trailing '/'.
     std::string openPointer() const {
         std::string out = "/";
-        for (std::size_t i = 1; i < stack_.size(); ++i) {
-            const Json& parent = *stack_[i - 1];
-            if (parent.is_array()) {
-                out += std::to_string(stack_[i] - &parent[0]);
-            } else {
-                for (const auto& [key, value] : parent.items())
-                    if (&value == stack_[i]) out += escapeToken(key);
-            }
+        for (std::size_t i = 1; i < open_.size(); ++i) {
+            const Open& parent = open_[i - 1];
+            const std::size_t slot = open_[i].slot;
+            out += parent.object ? escapeToken(stack_[slot].key)
+                                 : std::to_string(slot - parent.first);
             out += '/';
         }
         return out;
     }
 
+    JsonArena& arena_;
     Json& root_;
     std::vector<std::string>& repeated_;
-    std::vector<Json*> stack_;
-    std::string key_;
+    std::vector<Json::Member> stack_;
+    std::vector<Open> open_;
+    std::size_t slot_ = 0;
 };
 
 // "line L, column C" of the character at 1-based byte `position` (nlohmann's count).
@@ -131,8 +163,8 @@ std::string syntaxDetail(const std::string& what) {
 std::unique_ptr<SceneDocument> SceneDocument::parse(std::string file, std::string_view text,
                                                     SceneError& syntaxError) {
     std::unique_ptr<SceneDocument> doc(new SceneDocument(std::move(file)));
-    DomBuilder builder(doc->root_, doc->repeatedKeys_);
-    if (Json::sax_parse(text.begin(), text.end(), &builder)) return doc;
+    TreeBuilder builder(doc->arena_, doc->root_, doc->repeatedKeys_);
+    if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return doc;
     syntaxError = {doc->file_, lineAndColumn(text, builder.errorAt),
                    "JSON syntax error: " + syntaxDetail(builder.message)};
     return nullptr;
@@ -143,16 +175,14 @@ void SceneDocument::indexParents() const {
     while (!todo.empty()) {
         const Json* node = todo.back();
         todo.pop_back();
-        if (node->is_object()) {
-            for (const auto& [key, value] : node->items()) {
-                parents_[&value] = {node, escapeToken(key)};
-                todo.push_back(&value);
-            }
-        } else if (node->is_array()) {
-            for (std::size_t i = 0; i < node->size(); ++i) {
-                parents_[&(*node)[i]] = {node, std::to_string(i)};
-                todo.push_back(&(*node)[i]);
-            }
+        for (const Json::Member& m : node->members()) {
+            parents_[&m.value] = {node, escapeToken(m.key)};
+            todo.push_back(&m.value);
+        }
+        const std::span<const Json> elements = node->elements();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            parents_[&elements[i]] = {node, std::to_string(i)};
+            todo.push_back(&elements[i]);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A parsed scene or prefab file: its JSON, the name error lines give it, and the JSON pointer of
 // any value in it. Pointers are worked out only when an error needs one, so a clean file pays
-// nothing for them.
+// nothing for them. The text is read by nlohmann/json's parser (its syntax errors and number
+// rules) into the document's own arena tree.
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,13 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/scenefile/Json.h"
 #include "platform/scenefile/SceneError.h"
 
 namespace nd {
-
-using Json = nlohmann::json;
 
 class SceneDocument {
 public:
@@ -38,6 +36,7 @@ private:
     void indexParents() const;
 
     std::string file_;
+    JsonArena arena_;
     Json root_;
     std::vector<std::string> repeatedKeys_;
     struct Step {

@@ -211,3 +211,21 @@ TEST(SceneErrors, OneRunReportsEveryErrorOnceAndKeepsTheGoodValues) {
     EXPECT_NE(engine.world().find("B"), nullptr);
     Log::get().clearErrors();
 }
+
+TEST(SceneErrors, RepeatedKeyKeepsItsPlaceAndTakesTheLaterValue) {
+    Engine engine;
+    SceneLibrary library;
+    std::vector<SceneError> errors;
+    SceneFileLoader loader(engine.world(), library, errors);
+    loader.loadText(kScene, holder(R"("speed": 1, "numbers": [[], 1], "count": 2, "speed": 3)"));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].text(), kScene + ": " + kFields + "/speed: repeated key (only the last "
+                                                          "value is used)");
+    EXPECT_EQ(errors[1].text(),
+              kScene + ": " + kFields + "/numbers/0: wrong value type: expected int, got array of 0");
+    ASSERT_FALSE(loader.roots().empty());
+    const Holder* a = loader.roots()[0]->getComponent<Holder>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_FLOAT_EQ(a->speed, 3);
+    EXPECT_EQ(a->count, 2);
+}
