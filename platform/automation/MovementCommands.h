@@ -1,0 +1,43 @@
+#pragma once
+// Commands that move the player as a person at the controls would.
+//
+// aim PATH   turns the player (yaw) and its camera (pitch) to look at the centre of the object:
+//            the centre of its colliders' bounds, or its position when it has none.
+// walk PATH  steers the player to the object through the "Horizontal" and "Vertical" axes
+//            only, along a navigation path to the mesh point nearest the object, re-aiming the
+//            player's yaw every frame. Done within kArrivalDistance of that point along the
+//            ground; fails when there is no path or the walk takes longer than its budget.
+//
+// The player is the active object tagged "Player"; its camera is the descendant tagged
+// "MainCamera", else the first Camera among its children.
+#include <optional>
+
+#include "platform/core/Math.h"
+
+namespace nd {
+
+class Driver;
+class GameObject;
+
+// How close along the ground counts as arrived (metres).
+inline constexpr float kArrivalDistance = 0.6f;
+// How far from the object the navigation mesh may lie for the object to be reachable.
+inline constexpr float kWalkTargetReach = 3.0f;
+
+void addMovementCommands(Driver& driver);
+
+// The world-space bounds of the object's own colliders, if it has any.
+struct Bounds {
+    Vec3 min{0, 0, 0};
+    Vec3 max{0, 0, 0};
+    Vec3 center() const { return (min + max) * 0.5f; }
+};
+std::optional<Bounds> colliderBounds(const GameObject& object);
+
+GameObject* findPlayer(const Driver& driver);
+GameObject* findPlayerCamera(const GameObject& player);
+
+// The seconds a walk along a path of this length may take.
+float walkBudgetSeconds(float pathLength);
+
+}  // namespace nd
