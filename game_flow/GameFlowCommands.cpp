@@ -41,6 +41,10 @@ CommandResult answerAdvert(const std::string& answer, Driver& d) {
     if (!ads) return CommandResult::failed("no advertising service");
     if (answer == "ready" || answer == "none") {
         ads->setFill(answer == "ready" ? AdFill::Ready : AdFill::None);
+        // A load that already ended empty waits for the next request: ask for both formats
+        // again so "ready" means ready now.
+        ads->provider().request(AdFormat::Interstitial);
+        ads->provider().request(AdFormat::Rewarded);
         ads->provider().finishLoading();
         return CommandResult::ok();
     }

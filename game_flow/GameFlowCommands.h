@@ -7,7 +7,8 @@
 //                                one frame runs, in which its reward arrives
 //   ad close                     the advert on screen is closed now (a video closed early earns
 //                                nothing); one frame runs
-//   ad ready | ad none           adverts fill (every load finishes at once) or never fill
+//   ad ready | ad none           both advert formats are ready now and later loads fill, or
+//                                nothing fills from now on
 //   ad expect none|interstitial|rewarded
 //                                a check: what is on screen (counts as passed or failed)
 namespace nd {

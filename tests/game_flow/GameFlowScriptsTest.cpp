@@ -77,6 +77,7 @@ TEST_F(Commands, AdAnswersOnlyTheAdvertOnScreen) {
     EXPECT_EQ(run("ad none"), K::Ok);
     gm().LevelSkip();
     EXPECT_EQ(run("ad expect rewarded"), K::Failed);
+    seconds(3);  // the load it started ends empty
     EXPECT_EQ(run("ad ready"), K::Ok);
     gm().LevelSkip();
     EXPECT_EQ(run("ad expect rewarded"), K::Passed);
