@@ -1,9 +1,12 @@
-// One frame of a particle system holding about 1000 particles, with and without sweeps.
+// One frame of a particle system holding about 1000 particles: without sweeps, with a trivial
+// sweep, and swept through the physics world of a room of 100 boxes.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
 #include "platform/effects/ParticleCollisionQuery.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -27,6 +30,31 @@ void frameOfParticles(benchmark::State& state, bool collides) {
     state.counters["particles"] = double(ps->particleCount());
 }
 
+// A 10 x 10 grid of 1 m boxes on the ground, far below the spout: every particle is swept
+// through the broadphase each frame, none hits until it falls among them.
+void BM_ParticleFrameSweptPhysics(benchmark::State& state) {
+    nd::Engine engine;
+    nd::PhysicsWorld physics;
+    engine.addSystem(&physics);
+    for (int i = 0; i < 100; ++i) {
+        nd::GameObject* o = engine.world().createObject("Box");
+        o->transform().setPosition({float(i % 10) * 2 - 10, -50, float(i / 10) * 2 - 10});
+        o->addComponent<nd::BoxCollider>();
+    }
+    nd::GameObject* spout = engine.world().createObject("Spout");
+    spout->transform().setPosition({0, 2, 0});
+    auto* ps = spout->addComponent<nd::ParticleSystem>();
+    ps->emissionRate = 200;
+    ps->startLifetime = 5;
+    ps->maxParticles = 1000;
+    ps->gravityModifier = 1;
+    ps->collides = true;
+    for (int i = 0; i < 300; ++i) ps->simulate(kDt);
+    for (auto _ : state) ps->simulate(kDt);
+    state.counters["particles"] = double(ps->particleCount());
+    engine.removeSystem(&physics);
+}
+
 void BM_ParticleFrame(benchmark::State& state) { frameOfParticles(state, false); }
 void BM_ParticleFrameSwept(benchmark::State& state) { frameOfParticles(state, true); }
 
@@ -34,3 +62,4 @@ void BM_ParticleFrameSwept(benchmark::State& state) { frameOfParticles(state, tr
 
 BENCHMARK(BM_ParticleFrame);
 BENCHMARK(BM_ParticleFrameSwept);
+BENCHMARK(BM_ParticleFrameSweptPhysics);

@@ -1,7 +1,7 @@
 #pragma once
 // How particles ask the world what their movement segment hits: a swept sphere from `from` to
-// `to`, closest hit first. The physics world answers by default; a test (or the app) may put
-// its own answer in place.
+// `to`, closest solid hit first. The physics world answers by default (nothing is hit without
+// one; triggers never are); a test may put its own answer in place.
 #include <functional>
 
 #include "platform/core/Math.h"

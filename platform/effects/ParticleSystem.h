@@ -12,10 +12,12 @@
 // on reseeds it, switching it off clears it.
 //
 // With `collides` each particle's movement of the frame is swept (radius `collisionRadius`)
-// through ParticleCollisionQuery. A hit on anything but the system's own object, its parents or
-// its children kills the particle and is reported with ContactKind::ParticleHit to every
-// component of the system's object (other = the hit object) and to the hit object (other = the
-// system's object).
+// through ParticleCollisionQuery (the physics world's solids). A hit on anything but the system's
+// own object, its parents or its children kills the particle and is reported with
+// ContactKind::ParticleHit to every component of the system's object (other = the hit object)
+// and to the hit object (other = the system's object). A particle goes on through its own
+// volumes (the hand or gun holding it); the physics world reports a volume a particle is inside
+// at once, so what lies beyond is hit the frame after at the latest.
 #include <cstdint>
 #include <vector>
 
