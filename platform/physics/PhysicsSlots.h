@@ -52,6 +52,7 @@ struct BodySlot : PhysicsSlot {
     bool freezeRotation = false;
     float mass = 1;
     Pose written;  // the object's pose after the last write-back or read
+    Vec3 velocityBefore{0, 0, 0};  // at the start of the last step (contacts report it)
 };
 
 // The slot behind a Bullet object (null for objects that are not ours).

@@ -125,11 +125,6 @@ const GameObject& rootOf(const GameObject& object) {
     return *o;
 }
 
-Vec3 velocityOf(const Collider& c) {
-    const Rigidbody* body = c.attachedRigidbody();
-    return body ? body->velocity() : Vec3{0, 0, 0};
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<BulletParts>()), previous_(gCurrent) {
@@ -519,7 +514,9 @@ void PhysicsWorld::placeBody(BodySlot& slot, float dt) {
             body.activate(true);
         }
     }
-    if (!slot.kinematic) applyBodyInputs(slot, dt);
+    if (slot.kinematic) return;
+    applyBodyInputs(slot, dt);
+    slot.velocityBefore = toNd(body.getLinearVelocity());
 }
 
 void PhysicsWorld::applyBodyInputs(BodySlot& slot, float dt) {
@@ -657,7 +654,7 @@ void PhysicsWorld::deliverPair(ContactKind kind, Collider& a, Collider& b, const
             out[1] = &body->gameObject();
         return out;
     };
-    const Vec3 relative = velocityOf(a) - velocityOf(b);
+    const Vec3 relative = approachVelocity(a) - approachVelocity(b);
     const Contact forA{&b.gameObject(), &b, point, normal, relative};
     const Contact forB{&a.gameObject(), &a, point, -normal, -relative};
     for (GameObject* o : targets(a))
@@ -668,6 +665,15 @@ void PhysicsWorld::deliverPair(ContactKind kind, Collider& a, Collider& b, const
     for (GameObject* o : targets(b))
         if (o) dispatchContact(*o, kind, forB);
 }
+
+// How fast the collider's body moved into the contact: its velocity before the step's solver.
+Vec3 PhysicsWorld::approachVelocity(const Collider& c) {
+    const Rigidbody* body = c.attachedRigidbody();
+    if (!body) return {0, 0, 0};
+    const BodySlot* slot = c.slot_ ? c.slot_->owner : nullptr;
+    return slot && !slot->kinematic ? slot->velocityBefore : body->velocity();
+}
+
 
 // ---- queries ------------------------------------------------------------------------------
 

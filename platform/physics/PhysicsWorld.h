@@ -140,6 +140,7 @@ private:
     std::optional<RaycastHit> castRay(const Vec3& origin, const Vec3& direction, float maxDistance,
                                       std::uint32_t layerMask, const btCollisionObject* skip,
                                       bool skipDynamic) const;
+    static Vec3 approachVelocity(const Collider& c);
     Collider* colliderById(std::uint64_t id) const;
     BodySlot* findOwner(const Collider& collider) const;
     void registerExisting();
