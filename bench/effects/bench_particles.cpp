@@ -12,26 +12,35 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-void frameOfParticles(benchmark::State& state, bool collides) {
-    nd::Engine engine;
-    nd::ParticleCollisionQuery::Scoped floor(
-        [](const nd::Vec3&, const nd::Vec3& to, float r, nd::ParticleSweepHit&) {
-            return to.y - r < -100.0f;  // a floor far below: every particle is swept, none hits
-        });
+// Fills a spout's system up to its steady state of 1000 particles, then times its frames.
+void runSpout(benchmark::State& state, nd::Engine& engine, bool collides) {
     nd::GameObject* spout = engine.world().createObject("Spout");
+    spout->transform().setPosition({0, 2, 0});
     auto* ps = spout->addComponent<nd::ParticleSystem>();
     ps->emissionRate = 200;
     ps->startLifetime = 5;
     ps->maxParticles = 1000;
     ps->gravityModifier = 1;
     ps->collides = collides;
-    for (int i = 0; i < 300; ++i) ps->simulate(kDt);  // fill up to a steady state
+    for (int i = 0; i < 300; ++i) ps->simulate(kDt);
     for (auto _ : state) ps->simulate(kDt);
     state.counters["particles"] = double(ps->particleCount());
 }
 
-// A 10 x 10 grid of 1 m boxes on the ground, far below the spout: every particle is swept
-// through the broadphase each frame, none hits until it falls among them.
+void frameOfParticles(benchmark::State& state, bool collides) {
+    nd::Engine engine;
+    nd::ParticleCollisionQuery::Scoped floor(
+        [](const nd::Vec3&, const nd::Vec3& to, float r, nd::ParticleSweepHit&) {
+            return to.y - r < -100.0f;  // a floor far below: every particle is swept, none hits
+        });
+    runSpout(state, engine, collides);
+}
+
+void BM_ParticleFrame(benchmark::State& state) { frameOfParticles(state, false); }
+void BM_ParticleFrameSwept(benchmark::State& state) { frameOfParticles(state, true); }
+
+// A 10 x 10 grid of 1 m boxes far below the spout: every particle is swept through the
+// broadphase each frame; some fall among the boxes before their lifetime ends.
 void BM_ParticleFrameSweptPhysics(benchmark::State& state) {
     nd::Engine engine;
     nd::PhysicsWorld physics;
@@ -41,22 +50,9 @@ void BM_ParticleFrameSweptPhysics(benchmark::State& state) {
         o->transform().setPosition({float(i % 10) * 2 - 10, -50, float(i / 10) * 2 - 10});
         o->addComponent<nd::BoxCollider>();
     }
-    nd::GameObject* spout = engine.world().createObject("Spout");
-    spout->transform().setPosition({0, 2, 0});
-    auto* ps = spout->addComponent<nd::ParticleSystem>();
-    ps->emissionRate = 200;
-    ps->startLifetime = 5;
-    ps->maxParticles = 1000;
-    ps->gravityModifier = 1;
-    ps->collides = true;
-    for (int i = 0; i < 300; ++i) ps->simulate(kDt);
-    for (auto _ : state) ps->simulate(kDt);
-    state.counters["particles"] = double(ps->particleCount());
+    runSpout(state, engine, true);
     engine.removeSystem(&physics);
 }
-
-void BM_ParticleFrame(benchmark::State& state) { frameOfParticles(state, false); }
-void BM_ParticleFrameSwept(benchmark::State& state) { frameOfParticles(state, true); }
 
 }  // namespace
 
