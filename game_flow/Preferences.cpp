@@ -22,7 +22,13 @@ void Preferences::reflectFields(ClassBuilder<Preferences>& r) {
         .op("Reset", &Preferences::Reset);
 }
 
-void Preferences::awake() { Instance = this; }
+// Loaded at once as well as before the first frame: a setter used in between (a level chosen
+// before the first screen has run a frame) would otherwise save the constructor values over the
+// stored progress.
+void Preferences::awake() {
+    Instance = this;
+    Load();
+}
 
 void Preferences::start() { Load(); }
 

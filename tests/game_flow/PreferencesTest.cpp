@@ -46,6 +46,18 @@ TEST_F(PreferencesTest, LoadTakesWhatIsStored) {
     EXPECT_EQ(fields(), values);
 }
 
+TEST_F(PreferencesTest, ASetterBeforeTheFirstFrameKeepsTheStoredProgress) {
+    nd::StoredSettings::instance().setInt("levelUnlock", 9);
+    nd::StoredSettings::instance().setInt("score", 700);
+    nd::StoredSettings::instance().setInt("rateUs", 4);
+    ASSERT_TRUE(engine.scenes().loadNow("Splash"));
+    prefs().setLevel(7);
+    EXPECT_EQ(onDisk("level"), 7);
+    EXPECT_EQ(onDisk("levelUnlock"), 9);
+    EXPECT_EQ(onDisk("score"), 700);
+    EXPECT_EQ(onDisk("rateUs"), 4);
+}
+
 TEST_F(PreferencesTest, EverySetterStoresItsValueAndRewritesTheBlock) {
     using Setter = std::function<void(nd::Preferences&)>;
     const std::vector<std::pair<const char*, Setter>> setters = {
