@@ -4,12 +4,17 @@
 #include <ctime>
 
 #include "app/EngineSystems.h"
+#include "game_flow/GameFlow.h"
+#include "game_flow/GameFlowCommands.h"
+#include "game_flow/Preferences.h"
 #include "platform/automation/Driver.h"
 #include "platform/automation/UiCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/StandardInput.h"
 #include "platform/input/TouchControls.h"
+#include "platform/scenefile/SceneLibrary.h"
+#include "platform/services/AdService.h"
 #include "platform/services/CommandLine.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/InternetReachability.h"
@@ -44,9 +49,15 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options) {
     StandardInput::instance().reset();
 
     rt->scenesDir_ = findScenesDir(options);
+    rt->scenes_ = std::make_unique<SceneLibrary>(rt->scenesDir_);
     rt->engine_ = std::make_unique<Engine>();
+    rt->engine_->scenes().setSource(rt->scenes_.get());
     rt->systems_ = std::make_unique<EngineSystems>();
     rt->systems_->install(*rt->engine_);
+    rt->ads_ = std::make_unique<AdService>(rt->engine_->time());
+    rt->ads_->setFill(options.adsFill ? AdFill::Ready : AdFill::None);
+    // Without a driver: the windowed game has none, and makeDriver adds the commands itself.
+    installGameFlow(*rt->engine_, *rt->ads_, nullptr);
     return rt;
 }
 
@@ -54,7 +65,9 @@ GameRuntime::~GameRuntime() {
     // A clean exit commits what the game wrote to the stored settings.
     engine_->world().unloadAllButKept();
     systems_->uninstall(*engine_);
+    engine_->removeSystem(ads_.get());
     engine_.reset();
+    ads_.reset();
     StoredSettings::instance().commit();
     Log::get().closeFile();
 }
@@ -82,12 +95,21 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     hooks.internet = [](bool on) { setInternetReachable(on); };
     auto driver = std::make_unique<Driver>(*engine_, std::move(hooks));
     addUiCommands(*driver);
+    addGameFlowCommands(*driver);
     return driver;
 }
 
 bool GameRuntime::startGame(std::optional<int> level) {
-    (void)level;
-    return engine_->scenes().loadNow("Splash");
+    if (!engine_->scenes().loadNow("Splash")) return false;
+    if (!level) return true;
+    Preferences* prefs = Preferences::Instance.tryGet();
+    if (!prefs) {
+        Log::get().error("the first screen has no Preferences: cannot start in level " +
+                         std::to_string(*level));
+        return false;
+    }
+    prefs->setLevel(*level);
+    return engine_->scenes().loadNow("GamePlay");
 }
 
 }  // namespace nd

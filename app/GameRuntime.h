@@ -10,8 +10,10 @@
 
 namespace nd {
 
-class Engine;
+class AdService;
 class Driver;
+class Engine;
+class SceneLibrary;
 struct EngineSystems;
 
 class GameRuntime {
@@ -22,22 +24,28 @@ public:
 
     Engine& engine() { return *engine_; }
     EngineSystems& systems() { return *systems_; }
+    AdService& ads() { return *ads_; }
+    SceneLibrary& scenes() { return *scenes_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const std::filesystem::path& scenesDir() const { return scenesDir_; }
 
     // Adds the commands of every part to an automation driver, with the hooks to input and
-    // stored settings.
+    // stored settings. The game flow's own commands come with it, so make at most one.
     std::unique_ptr<Driver> makeDriver();
 
-    // The first scene: the splash, or straight into a level.
+    // The first scene: the splash, or straight into a level (the splash first all the same,
+    // for the kept objects every screen relies on).
     bool startGame(std::optional<int> level);
 
 private:
     GameRuntime() = default;
     std::filesystem::path dataDir_;
     std::filesystem::path scenesDir_;
+    std::unique_ptr<SceneLibrary> scenes_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EngineSystems> systems_;
+    std::unique_ptr<AdService> ads_;
+    bool flowInstalled_ = false;
 };
 
 // The scenes folder: --scenes, else the one beside the program's source tree or the working

@@ -17,6 +17,7 @@ int runHeadless(const Options& options) {
     auto runtime = GameRuntime::create(options);
     if (!runtime) return 2;
     auto driver = runtime->makeDriver();
+    if (options.level && !runtime->startGame(options.level)) return 2;
     const ScriptResult result = driver->runScript(script, std::cout);
     driver.reset();
     runtime.reset();  // commits the stored settings

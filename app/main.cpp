@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SceneCheckRunner.h"
 #include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::cout << nd::kUsage;
         return 0;
     }
+    if (options->checkScenes) return nd::runSceneCheck(*options);
     if (options->headless) return nd::runHeadless(*options);
     return nd::runWindowed(*options);
 }

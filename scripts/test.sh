@@ -8,20 +8,24 @@ scripts/setup.sh
 scripts/build.sh "$preset"
 build="build/$preset"
 
-ctest --preset "$preset" -j "$(nproc)"
+# Every stage runs; the exit status is 1 when any of them failed.
+status=0
+ctest --preset "$preset" -j "$(nproc)" || status=1
 
 echo "== content check"
-"$build/app/nextdoor" --check-scenes
+"$build/app/nextdoor" --check-scenes || status=1
 
 echo "== walkthroughs"
-status=0
+# A script's first line may be "# options: ARGS": extra command-line options for its run.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 for script in tests/scripts/*.nds; do
   [ -e "$script" ] || continue
   echo "-- $script"
   rm -rf "${data:?}"/*
-  if ! "$build/app/nextdoor" --headless --script "$script" --data-dir "$data" --seed 1; then
+  read -r -a extra < <(sed -n '1s/^# options: *//p' "$script") || true
+  if ! "$build/app/nextdoor" --headless --script "$script" --data-dir "$data" --seed 1 \
+      "${extra[@]}"; then
     status=1
   fi
 done
