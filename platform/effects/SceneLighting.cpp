@@ -8,9 +8,8 @@ ND_COMPONENT(SceneLighting) { r.field("ambientSkyColor", &SceneLighting::ambient
 
 void SceneLighting::awake() { RenderSettings::setAmbientSkyColor(ambientSkyColor); }
 
-void SceneLighting::onDestroy() {
-    // Only undo its own setting: another SceneLighting may have replaced it since.
-    if (RenderSettings::ambientSkyColor() == ambientSkyColor) RenderSettings::reset();
-}
+// Whatever the scene's scripts made of the lighting (a level that turns the lights off) ends with
+// the scene: a scene load removes the old scene before the next one's lighting comes to life.
+void SceneLighting::onDestroy() { RenderSettings::reset(); }
 
 }  // namespace nd

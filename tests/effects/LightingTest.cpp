@@ -33,6 +33,14 @@ TEST_F(LightingTest, ASceneSetsTheAmbientColourAndTheNextSceneStartsFromTheDefau
     EXPECT_EQ(RenderSettings::ambientSkyColor(), scenes.ambient);
     ASSERT_TRUE(engine.scenes().loadNow("Dark"));
     EXPECT_EQ(RenderSettings::ambientSkyColor(), RenderSettings::kDefaultAmbientSkyColor);
+
+    // A level script darkens the lit scene; the darkness does not outlive it.
+    ASSERT_TRUE(engine.scenes().loadNow("Lit"));
+    RenderSettings::setAmbientSkyColor({0.41568628f, 0.41568628f, 0.41568628f, 0});
+    ASSERT_TRUE(engine.scenes().loadNow("Dark"));
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), RenderSettings::kDefaultAmbientSkyColor);
+    ASSERT_TRUE(engine.scenes().loadNow("Lit"));
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), scenes.ambient);
 }
 
 TEST_F(LightingTest, SceneFilesReachTheFieldsByName) {
