@@ -192,11 +192,10 @@ bool NavMesh::findPath(const Vec3& from, const Vec3& to, NavPath& path) const {
     path.status = NavPathStatus::Invalid;
     Vec3 start;
     const dtPolyRef startRef = nearestPoly(from, start);
-    std::vector<dtPolyRef> polys;
     Vec3 end;
-    path.status = findPolyPath(startRef, start, to, polys, end);
+    path.status = findPolyPath(startRef, start, to, scratch_, end);
     if (path.status == NavPathStatus::Invalid) return false;
-    straightPath(start, end, polys.data(), int(polys.size()), path.corners);
+    straightPath(start, end, scratch_.data(), int(scratch_.size()), path.corners);
     return path.status == NavPathStatus::Complete;
 }
 

@@ -89,6 +89,9 @@ class NavMesh {
     dtQueryFilter filter_;
     NavMeshSettings settings_;
     std::vector<Link> links_;
+    // The polygons of the path being found; queries on one mesh never run at the same time
+    // (the Detour query they share is not thread-safe either).
+    mutable std::vector<dtPolyRef> scratch_;
 };
 
 }  // namespace nd

@@ -15,6 +15,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "tests/navigation/ColliderBoxes.h"
+#include "tests/navigation/TestHouse.h"
 
 namespace {
 
@@ -50,6 +51,18 @@ namespace {
 
 using ndtest::colliderBox;
 
+// The player, feet at `at`: a capsule mover driven by ThumbPlayer.
+GameObject* addPlayer(nd::World& w, const Vec3& at) {
+    GameObject* player = w.createObject("Player");
+    player->setTag("Player");
+    player->transform().setPosition(at);
+    auto* mover = player->addComponent<nd::CharacterController>();
+    mover->radius = 0.3f;
+    mover->center = {0, 0.9f, 0};
+    player->addComponent<ThumbPlayer>();
+    return player;
+}
+
 float flatDistance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
@@ -82,13 +95,7 @@ struct MovementFixture : ::testing::Test {
         colliderBox(w, nullptr, "OnBlock", {4.3f, 1.5f, -4.7f}, {4.7f, 1.9f, -4.3f});
         ASSERT_TRUE(nav.rebuild());
 
-        player = w.createObject("Player");
-        player->setTag("Player");
-        player->transform().setPosition({-4, 0.05f, -4});
-        auto* mover = player->addComponent<nd::CharacterController>();
-        mover->radius = 0.3f;
-        mover->center = {0, 0.9f, 0};
-        player->addComponent<ThumbPlayer>();
+        player = addPlayer(w, {-4, 0.05f, -4});
         eye = w.createObject("Eye", player);
         eye->transform().setLocalPosition({0, 1.6f, 0});
         eye->addComponent<nd::Camera>();
@@ -188,6 +195,29 @@ TEST_F(MovementFixture, WalkNeedsTheMovementInputAndAimACamera) {
     w.destroyImmediate(eye);
     EXPECT_EQ(run("aim /House/Chest").failed, 1);
     EXPECT_NE(out.str().find("/Player has no camera"), std::string::npos) << out.str();
+}
+
+// The real test house: from the ground floor's south room through both corridor doors, up the
+// stair and through the upper door to the bed, on the stick alone.
+TEST(MovementInTheTestHouse, WalkReachesTheUpperFloorsFarRoom) {
+    gAxes.clear();
+    nd::Engine engine;
+    nd::PhysicsWorld physics;
+    nd::NavigationSystem nav;
+    engine.addSystem(&physics);
+    engine.addSystem(&nav);
+    ASSERT_TRUE(ndtest::loadTestHouse(engine.world()));
+    ASSERT_TRUE(nav.rebuild());
+    GameObject* player = addPlayer(engine.world(), ndtest::kSouthRoom + Vec3(0, 0.05f, 0));
+    nd::Driver driver(engine, nd::DriverHooks{nullptr, [](const std::string& axis, float value) {
+                                                  gAxes[axis] = value;
+                                              }});
+    nd::addMovementCommands(driver);
+    std::ostringstream out;
+    ASSERT_EQ(driver.runScriptText("walk /TestHouse/Bed", out).failed, 0) << out.str();
+    const Vec3 at = player->transform().position();
+    EXPECT_NEAR(at.y, 3.0f, 0.1f);
+    EXPECT_GT(at.x, 15.5f);  // past the upper door
 }
 
 }  // namespace
