@@ -106,6 +106,74 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     Collider* collider = nullptr;
 };
 
+// Where the segment from `from` to `to` enters a box, as a fraction of it; none from inside.
+bool rayIntoBox(const btBoxShape& box, const btTransform& pose, const btVector3& from,
+                const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const btTransform inverse = pose.inverse();
+    const btVector3 o = inverse * from;
+    const btVector3 d = inverse.getBasis() * (to - from);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (btFabs(o[i]) > half[i]) return false;
+            continue;
+        }
+        btScalar t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > enter) {
+            enter = t1;
+            axis = i;
+        }
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
+    }
+    if (axis < 0 || enter < 0 || enter > 1) return false;
+    btVector3 local(0, 0, 0);
+    local[axis] = d[axis] > 0 ? -1 : 1;
+    fraction = enter;
+    normal = pose.getBasis() * local;
+    return true;
+}
+
+// Visits what the broadphase finds along the ray: boxes (most of a house) are met exactly by a
+// slab test, everything else through Bullet's own ray test.
+struct RayVisitor : btBroadphaseRayCallback {
+    RayVisitor(const btVector3& from, const btVector3& to, RayCallback& callback)
+        : from_(from), to_(to), callback_(callback) {
+        btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (callback_.m_closestHitFraction == 0) return false;
+        if (!callback_.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                            btTransform(btQuaternion::getIdentity(), to_),
+                                            object, shape, object->getWorldTransform(), callback_);
+            return true;
+        }
+        btScalar fraction = 1;
+        btVector3 normal;
+        if (rayIntoBox(*static_cast<const btBoxShape*>(shape), object->getWorldTransform(), from_,
+                       to_, fraction, normal) &&
+            fraction <= callback_.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult result(object, nullptr, normal, fraction);
+            callback_.addSingleResult(result, true);
+        }
+        return true;
+    }
+    btVector3 from_, to_;
+    RayCallback& callback_;
+};
+
 bool sameChain(const std::vector<const GameObject*>& chain, const GameObject& object) {
     std::size_t i = 0;
     for (const GameObject* o = &object; o; o = o->parent(), ++i)
@@ -428,7 +496,9 @@ void PhysicsWorld::placeCharacter(CharacterController& mover) {
 void PhysicsWorld::buildBody(BodySlot& slot) {
     Rigidbody& rb = *slot.body;
     Vec3 velocity = rb.velocity_, spin = rb.angularVelocity_;
-    if (slot.rigid) {
+    // A kinematic body's velocity is only how its object was moved: a body let go starts still.
+    if (slot.rigid && slot.kinematic) velocity = spin = {0, 0, 0};
+    if (slot.rigid && !slot.kinematic) {
         velocity = toNd(slot.rigid->getLinearVelocity());
         spin = toNd(slot.rigid->getAngularVelocity());
     }
@@ -466,8 +536,9 @@ void PhysicsWorld::buildBody(BodySlot& slot) {
         slot.shape = std::make_unique<btEmptyShape>();
     const float mass = slot.kinematic ? 0.0f : std::max(rb.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (!slot.kinematic && solid) slot.shape->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, slot.shape.get(), inertia);
+    btCollisionShape* shape = bodyShape(slot);
+    if (!slot.kinematic && solid) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     slot.rigid = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *slot.rigid;
     const Pose pose = worldPose(object);
@@ -491,13 +562,24 @@ void PhysicsWorld::buildBody(BodySlot& slot) {
     body.setLinearVelocity(toBt(velocity));
     if (!slot.freezeRotation) body.setAngularVelocity(toBt(spin));
     btVector3 lo, hi;
-    slot.shape->getAabb(btTransform::getIdentity(), lo, hi);
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 extent = hi - lo;
     const float thinnest = solid ? extent[extent.minAxis()] : 0.0f;
     if (solid && (rb.continuousCollision || thinnest < Rigidbody::kSmallBodySize)) {
         body.setCcdMotionThreshold(thinnest * 0.25f);
         body.setCcdSweptSphereRadius(thinnest * 0.4f);
     }
+}
+
+// A single convex solid centred on the body is used as it is: Bullet sweeps only convex body
+// shapes for continuous collision, and a compound is not one.
+btCollisionShape* PhysicsWorld::bodyShape(BodySlot& slot) {
+    if (slot.solids.size() != 1) return slot.shape.get();
+    auto* compound = static_cast<btCompoundShape*>(slot.shape.get());
+    btCollisionShape* only = compound->getChildShape(0);
+    const btTransform& local = compound->getChildTransform(0);
+    const bool centred = local.getOrigin().isZero() && local.getRotation() == btQuaternion::getIdentity();
+    return centred && only->isConvex() ? only : slot.shape.get();
 }
 
 // ---- stepping -----------------------------------------------------------------------------
@@ -525,7 +607,7 @@ void PhysicsWorld::applyBodyInputs(BodySlot& slot, float dt) {
     if (rb.mass != slot.mass && rb.mass > 0) {
         slot.mass = rb.mass;
         btVector3 inertia(0, 0, 0);
-        if (!slot.solids.empty()) slot.shape->calculateLocalInertia(rb.mass, inertia);
+        if (!slot.solids.empty()) slot.rigid->getCollisionShape()->calculateLocalInertia(rb.mass, inertia);
         body.setMassProps(rb.mass, inertia);
         body.updateInertiaTensor();
         if (!slot.useGravity) body.setGravity(btVector3(0, 0, 0));
@@ -705,7 +787,8 @@ std::optional<RaycastHit> PhysicsWorld::castRay(const Vec3& origin, const Vec3& 
     const float range = std::min(maxDistance, kLongestRay);
     const Vec3 end = origin + direction / len * range;
     RayCallback cb(toBt(origin), toBt(end), layerMask, skip, skipDynamic);
-    bt_->world.rayTest(toBt(origin), toBt(end), cb);
+    RayVisitor visitor(toBt(origin), toBt(end), cb);
+    bt_->broadphase.rayTest(toBt(origin), toBt(end), visitor);
     if (!cb.hasHit() || !cb.collider) return std::nullopt;
     return RaycastHit{&cb.collider->gameObject(), cb.collider, toNd(cb.m_hitPointWorld),
                       toNd(cb.m_hitNormalWorld.normalized()), cb.m_closestHitFraction * range};

@@ -28,6 +28,7 @@
 #include "platform/physics/RaycastHit.h"
 
 class btCollisionObject;
+class btCollisionShape;
 class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btCollisionWorld;
@@ -125,6 +126,7 @@ private:
     void syncOwner(ColliderSlot& slot);
     void buildCollider(ColliderSlot& slot);
     void buildBody(BodySlot& slot);
+    static btCollisionShape* bodyShape(BodySlot& slot);
     void destroyStandalone(ColliderSlot& slot);
     void destroyRigid(BodySlot& slot);
     void placeStandalone(ColliderSlot& slot, bool force);
