@@ -13,6 +13,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kRate = float(GameSounds::kRate);
 constexpr float kPeak = 0.9f;
+constexpr float kRamp = 0.005f;  // seconds
 
 // A small fixed generator, so every run makes the same sounds.
 class Noise {
@@ -40,7 +41,21 @@ SampleBuffer make(float seconds, const std::function<float(float t, std::size_t 
     // Noise-driven recipes can stray past full scale: bring those back under it.
     if (peak > kPeak)
         for (float& x : b.samples) x *= kPeak / peak;
+    // Start and end on silence, so a looped clip has no seam to click on.
+    const std::size_t n = b.samples.size();
+    const auto edge = std::min(n / 2, static_cast<std::size_t>(kRamp * kRate));
+    for (std::size_t i = 0; i < edge; ++i) {
+        const float g = float(i) / float(edge);
+        b.samples[i] *= g;
+        b.samples[n - 1 - i] *= g;
+    }
     return b;
+}
+
+// 1 inside a note of `length` seconds, ramping to 0 over kRamp at both of its ends: a note that
+// starts or stops never jumps.
+float gate(float local, float length) {
+    return std::clamp(local / kRamp, 0.0f, 1.0f) * std::clamp((length - local) / kRamp, 0.0f, 1.0f);
 }
 
 float envelope(float t, float attack, float decay) {
@@ -132,7 +147,7 @@ SampleBuffer jingle(float seconds) {
         const float len = k == 5 ? 0.8f : 0.2f;
         const float hz = noteHz(notes[k]);
         return (square(2 * kPi * hz * t) * 0.3f + triangle(2 * kPi * hz * 2 * t) * 0.2f) *
-               envelope(local, 0.005f, len * 0.6f) * 0.6f;
+               envelope(local, 0.005f, len * 0.6f) * gate(local, k == 5 ? 0.9f : 0.22f) * 0.6f;
     });
 }
 
@@ -143,14 +158,15 @@ SampleBuffer music(float seconds) {
     return make(seconds, [&](float t, std::size_t) {
         const int bar = int(t / 4) % 4;
         const float beat = std::fmod(t, 0.5f);
-        const float bass =
-            triangle(2 * kPi * noteHz(roots[bar]) * t) * envelope(beat, 0.01f, 0.3f);
+        const float bass = triangle(2 * kPi * noteHz(roots[bar]) * t) *
+                           envelope(beat, 0.01f, 0.3f) * gate(beat, 0.5f);
         float chord = 0;
         for (int k : {0, 3, 7}) chord += std::sin(2 * kPi * noteHz(roots[bar] + 24 + k) * t);
+        chord *= gate(std::fmod(t, 4.0f), 4);
         const int step = int(t / 1.0f) % 16;
         const float note = std::fmod(t, 1.0f);
         const float lead = triangle(2 * kPi * noteHz(tune[step] - 12) * t) *
-                           envelope(note, 0.02f, 0.35f);
+                           envelope(note, 0.02f, 0.35f) * gate(note, 1);
         return bass * 0.35f + chord * 0.05f + lead * 0.2f;
     });
 }

@@ -114,7 +114,15 @@ TEST(GameSoundsTest, EverySoundIsMadeAudibleWithinRangeAndTheSameEachTime) {
         EXPECT_GT(loudest, 0.05f);
         EXPECT_LE(loudest, 1.0f);
         EXPECT_EQ(a.samples, GameSounds::synthesise(name).samples);
+        EXPECT_LT(std::fabs(a.samples.front()), 1e-3f) << "a looped clip has no seam";
+        EXPECT_LT(std::fabs(a.samples.back()), 1e-3f);
     }
+    // Notes and chords of the music start and stop without a jump (a click).
+    const std::vector<float> music = GameSounds::synthesise("music").samples;
+    float steepest = 0;
+    for (std::size_t i = 1; i < music.size(); ++i)
+        steepest = std::max(steepest, std::fabs(music[i] - music[i - 1]));
+    EXPECT_LT(steepest, 0.04f);
     EXPECT_TRUE(GameSounds::synthesise("notOurs").samples.empty());
 }
 
