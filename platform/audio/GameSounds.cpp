@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 #include "platform/audio/AudioClipRegistry.h"
 
@@ -29,7 +28,8 @@ private:
     std::uint32_t state_ = 0x9E3779B9u;
 };
 
-SampleBuffer make(float seconds, const std::function<float(float t, std::size_t i)>& f) {
+template <class Recipe>
+SampleBuffer make(float seconds, Recipe&& f) {
     SampleBuffer b;
     b.rate = GameSounds::kRate;
     b.samples.resize(static_cast<std::size_t>(seconds * kRate));
@@ -155,17 +155,24 @@ SampleBuffer jingle(float seconds) {
 SampleBuffer music(float seconds) {
     const int roots[] = {-21, -16, -19, -14};  // C3 F3 D3 G3, in semitones from A4
     const int tune[] = {0, 3, 7, 3, 5, 8, 12, 8, 3, 7, 10, 7, 7, 11, 14, 11};
+    const int chordSteps[] = {0, 3, 7};
+    float rootHz[4], chordHz[4][3], tuneHz[16];
+    for (int bar = 0; bar < 4; ++bar) {
+        rootHz[bar] = noteHz(roots[bar]);
+        for (int k = 0; k < 3; ++k) chordHz[bar][k] = noteHz(roots[bar] + 24 + chordSteps[k]);
+    }
+    for (int i = 0; i < 16; ++i) tuneHz[i] = noteHz(tune[i] - 12);
     return make(seconds, [&](float t, std::size_t) {
         const int bar = int(t / 4) % 4;
         const float beat = std::fmod(t, 0.5f);
-        const float bass = triangle(2 * kPi * noteHz(roots[bar]) * t) *
-                           envelope(beat, 0.01f, 0.3f) * gate(beat, 0.5f);
+        const float bass = triangle(2 * kPi * rootHz[bar] * t) * envelope(beat, 0.01f, 0.3f) *
+                           gate(beat, 0.5f);
         float chord = 0;
-        for (int k : {0, 3, 7}) chord += std::sin(2 * kPi * noteHz(roots[bar] + 24 + k) * t);
+        for (float hz : chordHz[bar]) chord += std::sin(2 * kPi * hz * t);
         chord *= gate(std::fmod(t, 4.0f), 4);
         const int step = int(t / 1.0f) % 16;
         const float note = std::fmod(t, 1.0f);
-        const float lead = triangle(2 * kPi * noteHz(tune[step] - 12) * t) *
+        const float lead = triangle(2 * kPi * tuneHz[step] * t) *
                            envelope(note, 0.02f, 0.35f) * gate(note, 1);
         return bass * 0.35f + chord * 0.05f + lead * 0.2f;
     });
