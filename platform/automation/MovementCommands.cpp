@@ -103,7 +103,7 @@ Subject subjectOf(const ScriptLine& l, Driver& d) {
     return s;
 }
 
-CommandResult aim(const ScriptLine& l, Driver& d) {
+CommandResult aim(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
     const Subject s = subjectOf(l, d);
     if (s.refused) return *s.refused;
     GameObject* target = s.target;
@@ -119,6 +119,7 @@ CommandResult aim(const ScriptLine& l, Driver& d) {
     const Vec3 to = centre - eye;
     const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
     camera->transform().setRotation(yawRotation(yaw) * glm::angleAxis(glm::radians(pitch), kRight));
+    if (hooks.look) hooks.look(*player, yaw, pitch);
     return CommandResult::ok();
 }
 
@@ -248,8 +249,10 @@ float walkBudgetSeconds(float pathLength) {
     return kWalkSlackSeconds + std::max(0.0f, pathLength) / kSlowestPace;
 }
 
-void addMovementCommands(Driver& driver) {
-    driver.addCommand("aim", aim);
+void addMovementCommands(Driver& driver, MovementHooks hooks) {
+    driver.addCommand("aim", [hooks = std::move(hooks)](const ScriptLine& l, Driver& d) {
+        return aim(l, d, hooks);
+    });
     driver.addCommand("walk", walk);
 }
 

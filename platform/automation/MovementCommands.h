@@ -10,6 +10,7 @@
 //
 // The player is the active object tagged "Player"; its camera is the descendant tagged
 // "MainCamera", else the first Camera among its children.
+#include <functional>
 #include <optional>
 
 #include "platform/core/Math.h"
@@ -24,7 +25,15 @@ inline constexpr float kArrivalDistance = 0.6f;
 // How far from the object the navigation mesh may lie for the object to be reachable.
 inline constexpr float kWalkTargetReach = 3.0f;
 
-void addMovementCommands(Driver& driver);
+// A player that keeps its own look state (a pitch it writes to its camera every frame, say)
+// takes the direction `aim` set from `look`; without it only the transforms are turned, and
+// such a player would turn back at its next frame. Yaw is about +Y, pitch about the camera's x
+// axis (positive looks down), in degrees.
+struct MovementHooks {
+    std::function<void(GameObject& player, float yawDegrees, float pitchDegrees)> look;
+};
+
+void addMovementCommands(Driver& driver, MovementHooks hooks = {});
 
 // The world-space bounds of the object's own colliders, if it has any.
 struct Bounds {

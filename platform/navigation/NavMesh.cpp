@@ -133,6 +133,9 @@ dtPolyRef NavMesh::nearestPoly(const Vec3& point, Vec3& nearest) const {
 }
 
 dtPolyRef NavMesh::nearestPoly(const Vec3& point, const Vec3& halfExtents, Vec3& nearest) const {
+    // Detour turns the search box into integer cells, which an infinite or NaN point would
+    // overflow.
+    if (!std::isfinite(point.x + point.y + point.z)) return 0;
     dtPolyRef ref = 0;
     // Success with a zero reference means nothing was in the box.
     if (dtStatusFailed(

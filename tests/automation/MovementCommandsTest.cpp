@@ -25,11 +25,15 @@ using nd::Vec3;
 // What the driver's axis hook last wrote.
 std::map<std::string, float> gAxes;
 
-// A player moved by the stick alone, through the capsule mover, with gravity.
+// A player moved by the stick alone, through the capsule mover, with gravity. Like the game's
+// own, it keeps its camera's pitch itself and writes it every frame.
 struct ThumbPlayer : nd::Component {
     float speed = 3.0f;
     float fallSpeed = 0;
+    float pitch = 0;
     void update() override {
+        if (GameObject* camera = nd::findPlayerCamera(gameObject()))
+            camera->transform().setLocalRotation(glm::angleAxis(glm::radians(pitch), nd::kRight));
         auto* mover = gameObject().getComponent<nd::CharacterController>();
         const float dt = gameObject().world().time().deltaTime;
         Vec3 move =
@@ -141,6 +145,24 @@ TEST_F(MovementFixture, AimTurnsPlayerAndCameraToTheObjectsCentre) {
               0.9999f);
 }
 
+TEST_F(MovementFixture, AimHoldsForAPlayerKeepingItsOwnPitchThroughTheLookHook) {
+    const Vec3 lamp(2, 2.5f, -1);
+    w.createObject("Lamp")->transform().setPosition(lamp);
+    const auto looksAtLamp = [&] {
+        const Vec3 from = eye->transform().position();
+        return glm::dot(eye->transform().forward(), glm::normalize(lamp - from)) > 0.9999f;
+    };
+    ASSERT_EQ(run("aim /Lamp\nframes 1").failed, 0) << out.str();
+    EXPECT_FALSE(looksAtLamp());  // its own pitch turned the camera back
+
+    nd::Driver hooked(engine, hooks);
+    nd::addMovementCommands(hooked, {[](GameObject& p, float, float pitch) {
+                                p.getComponent<ThumbPlayer>()->pitch = pitch;
+                            }});
+    ASSERT_EQ(hooked.runScriptText("aim /Lamp\nframes 1", out).failed, 0) << out.str();
+    EXPECT_TRUE(looksAtLamp());
+}
+
 TEST_F(MovementFixture, WalkClimbsTheStairThroughTheStickAlone) {
     const auto r = run("walk /House/Chest");
     ASSERT_EQ(r.failed, 0) << out.str();
@@ -209,6 +231,7 @@ TEST(MovementInTheTestHouse, WalkReachesTheUpperFloorsFarRoom) {
     ASSERT_TRUE(ndtest::loadTestHouse(engine.world()));
     ASSERT_TRUE(nav.rebuild());
     GameObject* player = addPlayer(engine.world(), ndtest::kSouthRoom + Vec3(0, 0.05f, 0));
+    player->getComponent<ThumbPlayer>()->speed = 7.5f;  // the game's walking speed
     nd::Driver driver(engine, nd::DriverHooks{nullptr, [](const std::string& axis, float value) {
                                                   gAxes[axis] = value;
                                               }});

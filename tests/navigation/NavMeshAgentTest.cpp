@@ -67,6 +67,21 @@ TEST(NavMeshAgent, StoppedAgentHaltsAtOnceAndResumes) {
     EXPECT_LT(flatDistance(a->transform().position(), kTo), 1e-3f);
 }
 
+TEST(NavMeshAgent, SetVelocityTakesEffectAtOnceThenItSpeedsUpAgain) {
+    AgentWorld w;
+    nd::NavMeshAgent* a = w.agent(kFrom);
+    a->setDestination(kTo);
+    w.frames(60);
+    const float gain = a->acceleration / 60;
+    for (float set : {0.0f, 1.0f}) {
+        a->setVelocity({set, 0, 0});
+        EXPECT_EQ(glm::length(a->velocity()), set);
+        w.frames(1);
+        EXPECT_NEAR(glm::length(a->velocity()), set + gain, 1e-3f) << set;
+        EXPECT_TRUE(a->hasPath());
+    }
+}
+
 TEST(NavMeshAgent, StopsAtTheStoppingDistance) {
     AgentWorld w;
     nd::NavMeshAgent* a = w.agent(kFrom);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "NavGeometry.h"
 #include "platform/navigation/NavMesh.h"
@@ -57,12 +58,18 @@ TEST(NavMesh, UnreachableTargetGivesPartialPathAndFalse) {
     EXPECT_LT(path.corners.back().y, 0.2f);
 }
 
-TEST(NavMesh, TargetFarFromTheMeshIsInvalid) {
+TEST(NavMesh, EndFarFromTheMeshOrNotFiniteIsInvalid) {
     auto mesh = twoFloors();
-    NavPath path;
-    EXPECT_FALSE(mesh->findPath(ndtest::kGround, {30, 0, 30}, path));
-    EXPECT_EQ(path.status, NavPathStatus::Invalid);
-    EXPECT_TRUE(path.corners.empty());
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec3 ends[] = {{30, 0, 30}, {inf, inf, inf}, {0, std::nanf(""), 0}, {-inf, 0, 0}};
+    for (const Vec3& end : ends)
+        for (bool reversed : {false, true}) {
+            NavPath path;
+            EXPECT_FALSE(reversed ? mesh->findPath(end, ndtest::kGround, path)
+                                  : mesh->findPath(ndtest::kGround, end, path));
+            EXPECT_EQ(path.status, NavPathStatus::Invalid) << end.x << " " << reversed;
+            EXPECT_TRUE(path.corners.empty());
+        }
 }
 
 TEST(NavMesh, LinkIsUsedOnlyWhileEnabled) {
