@@ -44,6 +44,16 @@ void GpuMesh::upload(const MeshStream& stream, GLenum usage) {
     count_ = static_cast<GLsizei>(stream.indices.size());
 }
 
+void GpuMesh::bind() const { gl_.BindVertexArray(vao_); }
+
+void GpuMesh::unbind() const { gl_.BindVertexArray(0); }
+
+void GpuMesh::drawRange(GLsizei first, GLsizei count) const {
+    if (count <= 0) return;
+    const auto offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
+    gl_.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+}
+
 void GpuMesh::draw() const {
     if (count_ == 0) return;
     gl_.BindVertexArray(vao_);

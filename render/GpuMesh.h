@@ -15,6 +15,10 @@ public:
     // GL_STATIC_DRAW for geometry kept across frames, GL_STREAM_DRAW for a frame's own.
     void upload(const MeshStream& stream, GLenum usage);
     void draw() const;
+    // Indices [first, first + count) only; the buffer stays bound between calls with `bound`.
+    void drawRange(GLsizei first, GLsizei count) const;
+    void bind() const;
+    void unbind() const;
     GLsizei indexCount() const { return count_; }
 
 private:

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/effects/Light.h"
 #include "platform/effects/OutlineHighlight.h"
@@ -37,8 +41,10 @@ void main() {
 }
 )";
 
-// Light i: uLightPos = position, range; uLightColour = colour x intensity, kind (0 point,
-// 1 spot, 2 directional); uLightDir = direction it shines, cosine of the cone's half angle.
+// Light i: uLightPos = position, range; uLightColour = colour x intensity; uLightDir =
+// direction it shines, cosine of the cone's half angle. Each set of light kinds gets its own
+// program with the lights written out one by one (LIGHTS below): on a software rasteriser a
+// loop over the lights with a branch per kind costs as much again as the rest of a pixel.
 const char* const kFragment = R"(#version 300 es
 precision highp float;
 in vec3 vPos;
@@ -46,11 +52,30 @@ in vec3 vNormal;
 in vec4 vColour;
 in float vLit;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec4 uLightPos[8];
 uniform vec4 uLightColour[8];
 uniform vec4 uLightDir[8];
 out vec4 fragColour;
+vec3 directional(int i, vec3 n) {
+    return uLightColour[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0);
+}
+float falloff(int i, vec3 d) {
+    float q = length(d) / uLightPos[i].w;
+    float fall = clamp(1.0 - q * q, 0.0, 1.0);
+    return fall * fall;
+}
+vec3 point(int i, vec3 n) {
+    vec3 d = uLightPos[i].xyz - vPos;
+    vec3 l = d / max(length(d), 1e-4);
+    return uLightColour[i].rgb * (falloff(i, d) * max(dot(n, l), 0.0));
+}
+vec3 spot(int i, vec3 n) {
+    vec3 d = uLightPos[i].xyz - vPos;
+    vec3 l = d / max(length(d), 1e-4);
+    float outer = uLightDir[i].w;
+    float cone = smoothstep(outer, mix(outer, 1.0, 0.25), dot(-l, uLightDir[i].xyz));
+    return uLightColour[i].rgb * (falloff(i, d) * cone * max(dot(n, l), 0.0));
+}
 void main() {
     if (vLit < 0.5) {
         fragColour = vColour;
@@ -58,28 +83,22 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uLightCount) break;
-        vec4 c = uLightColour[i];
-        if (c.w > 1.5) {
-            light += c.rgb * max(dot(n, -uLightDir[i].xyz), 0.0);
-            continue;
-        }
-        vec3 d = uLightPos[i].xyz - vPos;
-        float dist = length(d);
-        vec3 l = d / max(dist, 1e-4);
-        float q = dist / uLightPos[i].w;
-        float fall = clamp(1.0 - q * q, 0.0, 1.0);
-        fall *= fall;
-        if (c.w > 0.5) {
-            float outer = uLightDir[i].w;
-            fall *= smoothstep(outer, mix(outer, 1.0, 0.25), dot(-l, uLightDir[i].xyz));
-        }
-        light += c.rgb * fall * max(dot(n, l), 0.0);
-    }
+LIGHTS
     fragColour = vec4(vColour.rgb * light, vColour.a);
 }
 )";
+
+// The fragment shader for lights of these kinds ('D'irectional, 'P'oint, 'S'pot), in order.
+std::string fragmentFor(const std::string& kinds) {
+    std::string calls;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const char* fn = kinds[i] == 'D' ? "directional" : kinds[i] == 'S' ? "spot" : "point";
+        calls += "    light += " + std::string(fn) + "(" + std::to_string(i) + ", n);\n";
+    }
+    std::string source = kFragment;
+    source.replace(source.find("LIGHTS\n"), 7, calls);
+    return source;
+}
 
 glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -91,13 +110,38 @@ void collectParts(const GameObject& o, std::vector<const MeshRenderer*>& out) {
         if (child->activeInHierarchy()) collectParts(*child, out);
 }
 
+// The largest extent of a part in metres.
+float extent(const MeshRenderer& part) {
+    const Vec3 scale = glm::abs(part.transform().lossyScale());
+    Vec3 size = part.size;
+    switch (part.shape) {
+    case MeshShape::Box: break;
+    case MeshShape::Plane: size.y = 0; break;
+    case MeshShape::Sphere: size = Vec3(2 * part.radius); break;
+    case MeshShape::Cylinder:
+    case MeshShape::Capsule: size = {2 * part.radius, part.height, 2 * part.radius}; break;
+    }
+    const Vec3 s = size * scale;
+    return std::max({s.x, s.y, s.z});
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(const GlFunctions& gl)
-    : gl_(gl), program_(gl), static_(gl), moving_(gl), seeThrough_(gl), shells_(gl),
+    : gl_(gl), static_(gl), moving_(gl), seeThrough_(gl), shells_(gl),
       particles_(gl) {}
 
-bool SceneRenderer::init(std::string& error) { return program_.build(kVertex, kFragment, error); }
+bool SceneRenderer::init(std::string& error) { return programFor("", error) != nullptr; }
+
+ShaderProgram* SceneRenderer::programFor(const std::string& kinds, std::string& error) {
+    std::unique_ptr<ShaderProgram>& slot = programs_[kinds];
+    if (!slot) {
+        auto program = std::make_unique<ShaderProgram>(gl_);
+        if (!program->build(kVertex, fragmentFor(kinds).c_str(), error)) return nullptr;
+        slot = std::move(program);
+    }
+    return slot.get();
+}
 
 glm::mat4 SceneRenderer::viewProjection(const Camera& camera, float aspect) {
     const Transform& t = camera.transform();
@@ -133,17 +177,94 @@ void SceneRenderer::gather(const World& world, Gathered& out) const {
     });
 }
 
+// Static geometry is drawn near to far, cell by cell, and cells outside the view not at all:
+// on a software rasteriser every hidden pixel the depth test rejects early is shading saved.
+// Inside a cell the smallest parts come first; the large parts that enclose a room (walls,
+// floors, ceilings) come last, behind whatever stands in front of them.
 void SceneRenderer::rebuildStatic(const std::vector<const MeshRenderer*>& parts) {
+    struct Placed {
+        bool large;
+        glm::ivec3 cell;
+        float extent;
+        const MeshRenderer* part;
+    };
+    std::vector<Placed> placed;
+    for (const MeshRenderer* part : parts) {
+        const float e = extent(*part);
+        const glm::ivec3 cell(glm::floor(part->transform().position() / kCellSize));
+        placed.push_back({e > kCellSize, e > kCellSize ? glm::ivec3(0) : cell, e, part});
+    }
+    const auto key = [](const Placed& p) {
+        return std::make_tuple(p.large, p.cell.x, p.cell.y, p.cell.z);
+    };
+    std::stable_sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) {
+        return key(a) != key(b) ? key(a) < key(b) : a.extent < b.extent;
+    });
     scratch_.clear();
+    cells_.clear();
     MeshBuilder builder(scratch_);
-    for (const MeshRenderer* part : parts) builder.add(*part, part->transform().localToWorld());
+    Cell cell;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i > 0 && key(placed[i]) != key(placed[i - 1])) {
+            closeCell(cell);
+            cell = {};
+        }
+        cell.large = placed[i].large;
+        builder.add(*placed[i].part, placed[i].part->transform().localToWorld());
+    }
+    if (!placed.empty()) closeCell(cell);
     static_.upload(scratch_, GL_STATIC_DRAW);
     stats_.staticTriangles = scratch_.indices.size() / 3;
     ++stats_.staticRebuilds;
 }
 
-// Directional lights first, then the point and spot lights nearest to reaching the eye.
-void SceneRenderer::setLights(const std::vector<const Light*>& lights, const glm::vec3& eye) {
+// Ends the cell at the end of the stream so far: its index range and its bounds.
+void SceneRenderer::closeCell(Cell cell) {
+    cell.first = cells_.empty() ? 0 : cells_.back().first + cells_.back().count;
+    cell.count = static_cast<GLsizei>(scratch_.indices.size()) - cell.first;
+    if (cell.count <= 0) return;
+    cell.low = glm::vec3(std::numeric_limits<float>::max());
+    cell.high = -cell.low;
+    for (std::size_t i = std::size_t(cell.first); i < scratch_.indices.size(); ++i) {
+        const float* p = scratch_.vertices[scratch_.indices[i]].position;
+        cell.low = glm::min(cell.low, glm::vec3(p[0], p[1], p[2]));
+        cell.high = glm::max(cell.high, glm::vec3(p[0], p[1], p[2]));
+    }
+    cells_.push_back(cell);
+}
+
+void SceneRenderer::drawStatic(const glm::mat4& viewProj, const glm::vec3& eye) {
+    // The view's six planes (rows of the matrix added and subtracted); a box is outside when
+    // its corner furthest along a plane's normal is behind it.
+    const glm::mat4 m = glm::transpose(viewProj);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    const auto visible = [&](const Cell& c) {
+        for (const glm::vec4& p : planes) {
+            const glm::vec3 far{p.x > 0 ? c.high.x : c.low.x, p.y > 0 ? c.high.y : c.low.y,
+                                p.z > 0 ? c.high.z : c.low.z};
+            if (glm::dot(glm::vec3(p), far) + p.w < 0) return false;
+        }
+        return true;
+    };
+    std::vector<std::pair<float, const Cell*>> order;
+    for (const Cell& c : cells_) {
+        if (!visible(c)) continue;
+        const glm::vec3 outside = glm::max(glm::max(c.low - eye, eye - c.high), glm::vec3(0));
+        order.emplace_back(c.large ? std::numeric_limits<float>::max() : glm::length(outside), &c);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    static_.bind();
+    for (const auto& [distance, c] : order) static_.drawRange(c->first, c->count);
+    static_.unbind();
+    stats_.drawCalls += static_cast<int>(order.size());
+}
+
+// Directional lights first, then the point and spot lights nearest to reaching the eye; the
+// program written for those kinds of light is in use afterwards.
+ShaderProgram& SceneRenderer::useLights(const std::vector<const Light*>& lights,
+                                        const glm::vec3& eye) {
     std::vector<const Light*> chosen(lights);
     const auto reach = [&](const Light* l) {
         if (l->type == LightType::Directional) return -1e30f;
@@ -154,22 +275,28 @@ void SceneRenderer::setLights(const std::vector<const Light*>& lights, const glm
     if (chosen.size() > kMaxLights) chosen.resize(kMaxLights);
 
     glm::vec4 pos[kMaxLights]{}, colour[kMaxLights]{}, dir[kMaxLights]{};
+    std::string kinds;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const Light& l = *chosen[i];
-        const float kind = l.type == LightType::Directional ? 2.0f
-                           : l.type == LightType::Spot      ? 1.0f
-                                                            : 0.0f;
+        kinds += l.type == LightType::Directional ? 'D' : l.type == LightType::Spot ? 'S' : 'P';
         pos[i] = glm::vec4(l.transform().position(), std::max(l.range, 0.01f));
-        colour[i] = glm::vec4(rgb(l.color) * l.intensity, kind);
+        colour[i] = glm::vec4(rgb(l.color) * l.intensity, 0);
         const float halfAngle = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
         dir[i] = glm::vec4(l.transform().forward(), std::cos(halfAngle));
     }
-    const auto count = static_cast<GLint>(chosen.size());
-    gl_.Uniform1i(program_.uniform("uLightCount"), count);
-    gl_.Uniform4fv(program_.uniform("uLightPos"), kMaxLights, glm::value_ptr(pos[0]));
-    gl_.Uniform4fv(program_.uniform("uLightColour"), kMaxLights, glm::value_ptr(colour[0]));
-    gl_.Uniform4fv(program_.uniform("uLightDir"), kMaxLights, glm::value_ptr(dir[0]));
-    stats_.lights = count;
+    std::string error;
+    ShaderProgram* program = programFor(kinds, error);
+    if (!program) {
+        Log::get().error("the scene shader for lights " + kinds + " does not build: " + error);
+        program = programs_.at("").get();
+        kinds.clear();
+    }
+    program->use();
+    gl_.Uniform4fv(program->uniform("uLightPos"), kMaxLights, glm::value_ptr(pos[0]));
+    gl_.Uniform4fv(program->uniform("uLightColour"), kMaxLights, glm::value_ptr(colour[0]));
+    gl_.Uniform4fv(program->uniform("uLightDir"), kMaxLights, glm::value_ptr(dir[0]));
+    stats_.lights = static_cast<int>(kinds.size());
+    return *program;
 }
 
 // Outlines are the part drawn again, a little larger, showing only its back faces.
@@ -240,12 +367,11 @@ void SceneRenderer::draw(const World& world, int width, int height) {
     }
 
     const glm::vec3 eye = camera->transform().position();
-    program_.use();
-    gl_.UniformMatrix4fv(program_.uniform("uViewProj"), 1, GL_FALSE,
-                         glm::value_ptr(viewProjection(*camera, float(width) / float(height))));
-    gl_.Uniform3fv(program_.uniform("uAmbient"), 1,
+    const glm::mat4 viewProj = viewProjection(*camera, float(width) / float(height));
+    ShaderProgram& program = useLights(g.lights, eye);
+    gl_.UniformMatrix4fv(program.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl_.Uniform3fv(program.uniform("uAmbient"), 1,
                    glm::value_ptr(rgb(RenderSettings::ambientSkyColor())));
-    setLights(g.lights, eye);
 
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
@@ -253,8 +379,7 @@ void SceneRenderer::draw(const World& world, int width, int height) {
     gl_.FrontFace(GL_CW);
     gl_.CullFace(GL_BACK);
     gl_.Disable(GL_BLEND);
-    if (static_.indexCount()) ++stats_.drawCalls;
-    static_.draw();
+    drawStatic(viewProj, eye);
 
     scratch_.clear();
     MeshBuilder builder(scratch_);

@@ -4,6 +4,8 @@
 // shells and particles streamed each frame, lit per pixel by the directional light, the
 // ambient sky colour and the nearest few point and spot lights.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -45,7 +47,16 @@ public:
     // View-projection of the camera for a viewport (the world is left-handed; GL is not).
     static glm::mat4 viewProjection(const Camera& camera, float aspect);
 
+    // Static parts are grouped by place into cells of this size (metres); parts larger than a
+    // cell (floors, walls, ceilings) form one group of their own, drawn last.
+    static constexpr float kCellSize = 4;
+
 private:
+    struct Cell {
+        GLsizei first = 0, count = 0;  // indices in the static buffer
+        glm::vec3 low{0}, high{0};     // bounds in world space
+        bool large = false;
+    };
     struct Gathered {
         std::vector<const MeshRenderer*> fixed;  // static and opaque
         std::vector<const MeshRenderer*> moving;
@@ -56,14 +67,18 @@ private:
     };
     void gather(const World& world, Gathered& out) const;
     void rebuildStatic(const std::vector<const MeshRenderer*>& parts);
-    void setLights(const std::vector<const Light*>& lights, const glm::vec3& eye);
+    void closeCell(Cell cell);
+    void drawStatic(const glm::mat4& viewProj, const glm::vec3& eye);
+    ShaderProgram* programFor(const std::string& kinds, std::string& error);
+    ShaderProgram& useLights(const std::vector<const Light*>& lights, const glm::vec3& eye);
     void buildShells(const Gathered& g, const glm::vec3& eye, float pixelAngle);
     void buildParticles(const Gathered& g, const Camera& camera);
     void drawStream(GpuMesh& mesh, const MeshStream& stream);
 
     const GlFunctions& gl_;
-    ShaderProgram program_;
+    std::map<std::string, std::unique_ptr<ShaderProgram>> programs_;  // by kinds of light
     GpuMesh static_, moving_, seeThrough_, shells_, particles_;
+    std::vector<Cell> cells_;
     MeshStream scratch_;
     const World* staticWorld_ = nullptr;
     std::uint64_t staticVersion_ = ~std::uint64_t{0};

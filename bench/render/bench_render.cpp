@@ -1,0 +1,104 @@
+// Frames of the furnished test house (300 static props, a moving figure, the touch controls)
+// on the software rasteriser, at the two window sizes the game must hold. Each iteration is
+// one whole frame, waited for with glFinish; items per second are frames per second. Run it
+// with `taskset -c 0,1` for the two-core figure.
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <sys/resource.h>
+
+#include <benchmark/benchmark.h>
+
+#include "PaintedHouse.h"
+#include "platform/core/Engine.h"
+#include "platform/graphics/Camera.h"
+#include "render/GlWindow.h"
+#include "render/Renderer.h"
+#include "render/TouchOverlay.h"
+
+namespace {
+
+struct Stage {
+    std::unique_ptr<nd::GlWindow> window;
+    std::unique_ptr<nd::Renderer> renderer;
+    nd::TouchOverlay touch;
+};
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+Stage* stage(int width, int height, std::string& error) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Stage>> stages;
+    auto& s = stages[{width, height}];
+    if (!s) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        s = std::make_unique<Stage>();
+        nd::WindowSettings settings;
+        settings.width = width;
+        settings.height = height;
+        settings.hidden = true;
+        settings.vsync = false;
+        s->window = nd::GlWindow::open(settings, error);
+        if (s->window) s->renderer = nd::Renderer::create(s->window->gl(), error);
+        if (!s->renderer) return nullptr;
+        s->touch.layout({float(width), float(height)});
+        s->renderer->addOverlay(&s->touch, nd::Renderer::Layer::UnderUi);
+    }
+    s->window->makeCurrent();
+    return s.get();
+}
+
+void HouseFrame(benchmark::State& state) {
+    const int width = int(state.range(0)), height = int(state.range(1));
+    std::string error;
+    Stage* s = stage(width, height, error);
+    if (!s) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    nd::Engine engine;
+    ndtest::PaintedHouse house = ndtest::buildPaintedHouse(engine.world());
+    ndtest::addProps(engine.world(), house.root, int(state.range(2)));
+    nd::GameObject* player = engine.world().createObject("Player");
+    player->setTag("Player");
+    player->transform().setPosition({-4.6f, 1.6f, -3.6f});
+    player->transform().setEulerAngles({12, 35, 0});
+    player->addComponent<nd::Camera>();
+    engine.frame(1.0f / 60);
+    const nd::GlFunctions& gl = s->window->gl();
+    float turn = 0;
+    const double cpuBefore = processCpuSeconds();
+    for (auto _ : state) {
+        // The figure walks, so its parts stream every frame as in play.
+        house.figure->transform().setLocalEulerAngles({0, turn += 3, 0});
+        s->renderer->render(engine.world(), width, height);
+        gl.Finish();
+    }
+    // CPU time of every thread (the rasteriser's included) per frame: the frame rate a machine
+    // with that many idle cores could reach, however busy this one is.
+    state.counters["cpu_ms_per_frame"] =
+        (processCpuSeconds() - cpuBefore) * 1000 / double(state.iterations());
+    const nd::SceneStats& stats = s->renderer->sceneStats();
+    state.counters["triangles"] = double(stats.staticTriangles + stats.dynamicTriangles);
+    state.counters["draws"] = stats.drawCalls;
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)));
+}
+
+// Width, height, props: the furnished house at both sizes; the bare house and a small window
+// show what the props' triangles and the pixels each cost.
+BENCHMARK(HouseFrame)
+    ->Args({960, 540, 300})
+    ->Args({1280, 720, 300})
+    ->Args({960, 540, 0})
+    ->Args({320, 180, 300})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
