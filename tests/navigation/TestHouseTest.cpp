@@ -3,6 +3,7 @@
 #include "TestHouse.h"
 #include "platform/core/Engine.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationSystem.h"
 
 namespace {
@@ -42,6 +43,20 @@ TEST_F(TestHouseFixture, LedgeTopIsOnTheMeshButOutOfReach) {
     NavPath path;
     EXPECT_FALSE(nav.findPath(ndtest::kSouthRoom, ndtest::kLedgeTop, path));
     EXPECT_EQ(path.status, nd::NavPathStatus::Partial);
+}
+
+TEST_F(TestHouseFixture, AgentWalksThroughTheDoorsAndUpTheStair) {
+    nd::GameObject* o = engine.world().createObject("Neighbour");
+    o->transform().setPosition(ndtest::kSouthRoom);
+    auto* agent = o->addComponent<nd::NavMeshAgent>();
+    agent->speed = 3.5f;
+    ASSERT_TRUE(agent->setDestination(ndtest::kUpperEastRoom));
+    const float length = agent->remainingDistance();
+    for (int i = 0; i < 60 * 20 && agent->hasPath(); ++i) engine.frame(1.0f / 60);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_LT(glm::distance(o->transform().position(), ndtest::kUpperEastRoom), 0.1f);
+    // At its speed: the path's length in about that many seconds, plus speeding up and braking.
+    EXPECT_NEAR(float(engine.time().frameCount) / 60, length / agent->speed, 0.6f);
 }
 
 }  // namespace
