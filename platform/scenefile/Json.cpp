@@ -6,19 +6,12 @@
 
 namespace nd {
 
-void* JsonArena::allocate(std::size_t bytes, std::size_t align) {
-    const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
-    if (pad + bytes > left_) {
-        const std::size_t size = std::max(kBlockBytes, bytes + align);
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        next_ = blocks_.back().get();
-        left_ = size;
-        return allocate(bytes, align);
-    }
-    std::byte* out = next_ + pad;
-    next_ = out + bytes;
-    left_ -= pad + bytes;
-    return out;
+void* JsonArena::allocateInNewBlock(std::size_t bytes, std::size_t align) {
+    const std::size_t size = std::max(kBlockBytes, bytes + align);
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    next_ = blocks_.back().get();
+    left_ = size;
+    return allocate(bytes, align);
 }
 
 std::string_view JsonArena::copy(std::string_view text) {

@@ -20,10 +20,20 @@ public:
     JsonArena(const JsonArena&) = delete;
     JsonArena& operator=(const JsonArena&) = delete;
 
-    void* allocate(std::size_t bytes, std::size_t align);
+    // `align` is a power of two.
+    void* allocate(std::size_t bytes, std::size_t align) {
+        const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (align - 1);
+        if (pad + bytes > left_) return allocateInNewBlock(bytes, align);
+        std::byte* out = next_ + pad;
+        next_ = out + bytes;
+        left_ -= pad + bytes;
+        return out;
+    }
     std::string_view copy(std::string_view text);
 
 private:
+    void* allocateInNewBlock(std::size_t bytes, std::size_t align);
+
     static constexpr std::size_t kBlockBytes = 64 * 1024;
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     std::byte* next_ = nullptr;
