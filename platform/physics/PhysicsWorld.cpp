@@ -319,10 +319,6 @@ void PhysicsWorld::forgetBody(Rigidbody& body) { removeBodySlot(body); }
 void PhysicsWorld::removeBodySlot(Rigidbody& body) {
     BodySlot* slot = body.slot_;
     if (!slot) return;
-    if (slot->rigid) {
-        body.velocity_ = toNd(slot->rigid->getLinearVelocity());
-        body.angularVelocity_ = toNd(slot->rigid->getAngularVelocity());
-    }
     destroyRigid(*slot);
     for (auto& c : colliders_) {
         if (c->owner != slot) continue;
@@ -388,10 +384,14 @@ void PhysicsWorld::sync() {
         ColliderSlot& s = *c;
         const Collider& col = *s.collider;
         if (!s.needsBuild) {
+            const Pose pose = worldPose(col.gameObject());
             const bool changed = !sameChain(s.ancestry, col.gameObject()) ||
                                  col.isTrigger != s.trigger || !(col.shapeKey() == s.key) ||
-                                 worldPose(col.gameObject()).scale != s.scale;
-            if (changed) s.needsBuild = true;
+                                 pose.scale != s.scale;
+            if (changed)
+                s.needsBuild = true;
+            else if (s.object)
+                placeStandalone(s, pose, false);
         }
         if (s.needsBuild) {
             syncOwner(s);
@@ -402,10 +402,8 @@ void PhysicsWorld::sync() {
         if (b->body->isKinematic != b->kinematic) b->needsBuild = true;
         if (b->needsBuild) buildBody(*b);
     }
-    for (auto& c : colliders_) {
+    for (auto& c : colliders_)
         if (c->needsBuild) buildCollider(*c);
-        if (c->object) placeStandalone(*c, false);
-    }
     dirty_ = false;
 }
 
@@ -418,6 +416,12 @@ void PhysicsWorld::destroyStandalone(ColliderSlot& slot) {
 
 void PhysicsWorld::destroyRigid(BodySlot& slot) {
     if (slot.rigid) {
+        // Held for the rebuild. A kinematic body's velocity is only how its object was moved:
+        // a body let go starts still.
+        const bool moving = !slot.kinematic;
+        slot.body->velocity_ = moving ? toNd(slot.rigid->getLinearVelocity()) : Vec3{0, 0, 0};
+        slot.body->angularVelocity_ =
+            moving ? toNd(slot.rigid->getAngularVelocity()) : Vec3{0, 0, 0};
         wakeTouching(slot.rigid.get());
         bt_->world.removeRigidBody(slot.rigid.get());
         slot.rigid.reset();
@@ -472,11 +476,10 @@ void PhysicsWorld::buildCollider(ColliderSlot& slot) {
     }
     slot.object = std::move(object);
     bt_->world.addCollisionObject(slot.object.get(), group, collision::maskFor(group));
-    placeStandalone(slot, true);
+    placeStandalone(slot, pose, true);
 }
 
-void PhysicsWorld::placeStandalone(ColliderSlot& slot, bool force) {
-    const Pose pose = worldPose(slot.collider->gameObject());
+void PhysicsWorld::placeStandalone(ColliderSlot& slot, const Pose& pose, bool force) {
     if (!force && pose.sameRigid(slot.pose)) return;
     slot.pose = pose;
     const Vec3 origin = pose.position + pose.rotation * slot.shape->offset;
@@ -490,19 +493,13 @@ void PhysicsWorld::placeStandalone(ColliderSlot& slot, bool force) {
 
 void PhysicsWorld::placeCharacter(CharacterController& mover) {
     ColliderSlot* slot = mover.slot_;
-    if (slot && slot->object) placeStandalone(*slot, false);
+    if (slot && slot->object) placeStandalone(*slot, worldPose(mover.gameObject()), false);
 }
 
 void PhysicsWorld::buildBody(BodySlot& slot) {
     Rigidbody& rb = *slot.body;
-    Vec3 velocity = rb.velocity_, spin = rb.angularVelocity_;
-    // A kinematic body's velocity is only how its object was moved: a body let go starts still.
-    if (slot.rigid && slot.kinematic) velocity = spin = {0, 0, 0};
-    if (slot.rigid && !slot.kinematic) {
-        velocity = toNd(slot.rigid->getLinearVelocity());
-        spin = toNd(slot.rigid->getAngularVelocity());
-    }
     destroyRigid(slot);
+    const Vec3 velocity = rb.velocity_, spin = rb.angularVelocity_;
     slot.needsBuild = false;
     const GameObject& object = rb.gameObject();
     auto compound = std::make_unique<btCompoundShape>();

@@ -42,6 +42,7 @@ class Rigidbody;
 struct BodySlot;
 struct BulletParts;
 struct ColliderSlot;
+struct Pose;
 
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
@@ -129,7 +130,7 @@ private:
     static btCollisionShape* bodyShape(BodySlot& slot);
     void destroyStandalone(ColliderSlot& slot);
     void destroyRigid(BodySlot& slot);
-    void placeStandalone(ColliderSlot& slot, bool force);
+    void placeStandalone(ColliderSlot& slot, const Pose& pose, bool force);
     void placeBody(BodySlot& slot, float dt);
     void applyBodyInputs(BodySlot& slot, float dt);
     void writeBack(BodySlot& slot);

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, Forces,
                          ::testing::Values(ForceCase{"awake", 2, {10, 0, 0}, 1},
                                            ForceCase{"heavy", 50, {0, 30, -7}, 1},
                                            ForceCase{"asleep", 1, {0, 0, 3}, 200}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(Bodies, ImpulseAndVelocityChangeAreImmediate) {
     Rigidbody* rb = body(box("Crate", {0, 0, 0}, {1, 1, 1}), 4);
@@ -129,6 +129,23 @@ TEST_F(Bodies, BodyRestingOnAFloorThatGoesAwayFalls) {
     EXPECT_LT(crate->transform().position().y, -0.4f) << "0.4 s of free fall is about 0.8 m";
 }
 
+TEST_F(Bodies, RebuildingItsShapeKeepsTheBodyGoing) {
+    GameObject* cart = box("Cart", {0, 0, 0}, {1, 1, 1});
+    Rigidbody* rb = body(cart, 1);
+    GameObject* side = world.createObject("Side", cart);
+    side->addComponent<SphereCollider>()->radius = 0.3f;
+    rb->setVelocity({2, 0, 0});
+    step(3);
+    rb->addForce({50, 0, 0});
+    step();  // now at 3 m/s
+    side->getComponent<SphereCollider>()->setEnabled(false);
+    EXPECT_FLOAT_EQ(rb->velocity().x, 3);
+    cart->getComponent<BoxCollider>()->size = {2, 2, 2};
+    step();
+    EXPECT_FLOAT_EQ(rb->velocity().x, 3);
+    EXPECT_NEAR(cart->transform().position().x, 3 * 2 * kDt + 2 * 3 * kDt, 1e-5f);
+}
+
 class Carried : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Carried, BodyUnderAMovingObjectFollowsIt) {
@@ -149,6 +166,6 @@ TEST_P(Carried, BodyUnderAMovingObjectFollowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, Carried, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "kinematic" : "dynamic"; });
+                         [](const auto& p) { return p.param ? "kinematic" : "dynamic"; });
 
 }  // namespace

@@ -84,12 +84,7 @@ TEST_P(Visitors, EnterStayExitAtTheStepsTheyOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairings, Visitors, ::testing::ValuesIn(kVisitors),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (ch == ' ') ch = '_';
-                             return n;
-                         });
+                         CaseName());
 
 struct SwitchOff {
     const char* name;
@@ -120,12 +115,7 @@ TEST_P(SwitchOffs, ExitAtOnceAndNothingAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SwitchOffs, ::testing::ValuesIn(kSwitchOffs),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (ch == ' ') ch = '_';
-                             return n;
-                         });
+                         CaseName());
 
 TEST_F(Contacts, ReenabledVolumeReportsEnterAgain) {
     GameObject* volume = box("Volume", {0, 0, 0}, {2, 2, 2}, true);

@@ -1,5 +1,6 @@
 // The capsule mover in the test house: a corridor, walls, the stairs to the upper floor, the
 // ledge, and its contact with what it walks into.
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WallCase{"outer_wall", {2, 0, 5}, {-1, 0, 0}, 0, 0.3f + 0.02f, 0},
                       WallCase{"corridor_wall", {5, 0, 5}, {0, 0, 1}, 2, 5.9f - 0.32f, 0},
                       WallCase{"slanting_into_it", {9, 0, 5}, {1, 0, 1}, 2, 5.9f - 0.32f, 1.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(House, ClimbsTheStairsWithGroundContactOnEveryStep) {
     place({5, 0, 12.75f});
@@ -149,6 +150,23 @@ TEST_F(House, WallHearsTheMoverRunIntoIt) {
     ASSERT_EQ(log->lines.size(), 1u);
     EXPECT_EQ(log->lines[0].rfind("hit Player@", 0), 0u);
     EXPECT_EQ(own->lines, (std::vector<std::string>{"hit WallWest" + log->lines[0].substr(10)}));
+}
+
+TEST_F(House, SceneReloadDropsItsVolumesQuietlyAndKeepsKeptOnes) {
+    box("Zone", {2, 1, 5}, {1, 2, 1}, true);
+    GameObject* keeper = sphere("Keeper", {2, 1, 5}, 0.2f);
+    body(keeper, 1);
+    world.keep(keeper);
+    auto* log = keeper->addComponent<ContactLog>();
+    step();
+    const int houseObjects = physics.bullet().getNumCollisionObjects() - 2;
+    ASSERT_TRUE(engine.scenes().loadNow("TestHouse"));
+    step();
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Zone@1"})) << "no exit from an unload";
+    EXPECT_EQ(physics.bullet().getNumCollisionObjects(), houseObjects + 1);
+    const auto hit = physics.raycast({2, 3, 5}, {0, -1, 0}, 5);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, keeper);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // An engine with a physics world, helpers that build bodies and volumes, and a component that
 // writes down the contacts its object receives.
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,17 @@
 namespace phystest {
 
 constexpr float kDt = 1.0f / 50.0f;
+
+// Names parameterised cases after their `name` member.
+struct CaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& param) const {
+        std::string n = param.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    }
+};
 
 // Every contact as "<kind> <other object>@<step>".
 struct ContactLog : nd::Component {

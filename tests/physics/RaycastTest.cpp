@@ -94,12 +94,7 @@ TEST_P(RayCases, HitsObjectPointNormalAndDistance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RayCases, ::testing::ValuesIn(kRayCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+                         CaseName());
 
 TEST_F(Raycast, NothingBeyondTheRangeOrWithoutDirection) {
     box("Target", {0, 0, 5}, {2, 2, 2});
