@@ -285,11 +285,23 @@ void PhysicsWorld::removeSlot(Collider& collider, bool reportExits) {
     collider.slot_ = nullptr;
     dirty_ = true;
     if (!reportExits) return;
+    // Removed from inside a contact callback: the exits follow the event being delivered, so
+    // nobody hears an exit before the enter it ends. (A removed component's memory lives until
+    // the frame's removal step.)
     for (const Touch& t : exits) {
-        Collider* other = colliderById(t.key.a == id ? t.key.b : t.key.a);
-        if (!other) continue;
         const Vec3 normal = t.key.a == id ? t.normal : -t.normal;  // from the other towards this
-        deliverPair(ContactKind::TriggerExit, collider, *other, t.point, normal);
+        pendingExits_.push_back({&collider, t.key.a == id ? t.key.b : t.key.a, t.point, normal});
+    }
+    if (dispatching_ == 0) flushExits();
+}
+
+void PhysicsWorld::flushExits() {
+    while (!pendingExits_.empty()) {
+        std::vector<PendingExit> batch;
+        batch.swap(pendingExits_);
+        for (const PendingExit& e : batch)
+            if (Collider* other = colliderById(e.otherId))
+                deliverPair(ContactKind::TriggerExit, *e.removed, *other, e.point, e.normal);
     }
 }
 
@@ -736,13 +748,15 @@ void PhysicsWorld::deliverPair(ContactKind kind, Collider& a, Collider& b, const
     const Vec3 relative = approachVelocity(a) - approachVelocity(b);
     const Contact forA{&b.gameObject(), &b, point, normal, relative};
     const Contact forB{&a.gameObject(), &a, point, -normal, -relative};
+    ++dispatching_;
     for (GameObject* o : targets(a))
         if (o) dispatchContact(*o, kind, forA);
     // A callback may have switched the other side off meanwhile (its exit is then reported).
-    if (colliderById(idB) != &b) return;
-    if (aRegistered && colliderById(idA) != &a) return;
-    for (GameObject* o : targets(b))
-        if (o) dispatchContact(*o, kind, forB);
+    const bool bothStill = colliderById(idB) == &b && (!aRegistered || colliderById(idA) == &a);
+    if (bothStill)
+        for (GameObject* o : targets(b))
+            if (o) dispatchContact(*o, kind, forB);
+    if (--dispatching_ == 0) flushExits();
 }
 
 // How fast the collider's body moved into the contact: its velocity before the step's solver.

@@ -123,6 +123,13 @@ private:
         Vec3 normal{0, 0, 0};  // from b towards a
     };
 
+    struct PendingExit {
+        Collider* removed;
+        std::uint64_t otherId;
+        Vec3 point, normal;
+    };
+
+    void flushExits();
     void sync();
     void syncOwner(ColliderSlot& slot);
     void buildCollider(ColliderSlot& slot);
@@ -155,7 +162,9 @@ private:
     std::vector<std::unique_ptr<BodySlot>> bodies_;
     std::unordered_map<std::uint64_t, ColliderSlot*> byId_;
     std::vector<Touch> touching_;                            // sorted by key
-    std::vector<Touch> moverTouches_;                        // since the last step
+    std::vector<Touch> moverTouches_;                        // of each mover's last move
+    std::vector<PendingExit> pendingExits_;
+    int dispatching_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t steps_ = 0;
     Vec3 gravity_{0, -9.81f, 0};

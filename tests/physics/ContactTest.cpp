@@ -131,6 +131,33 @@ TEST_F(Contacts, ReenabledVolumeReportsEnterAgain) {
                                                     "enter Volume@3"}));
 }
 
+TEST_F(Contacts, SleepingBodyInsideStaysInside) {
+    box("Volume", {0, 0, 0}, {2, 2, 2}, true);
+    GameObject* ball = sphere("Ball", {0, 0, 0}, 0.2f);
+    Rigidbody* rb = body(ball, 1);
+    auto* log = ball->addComponent<ContactLog>();
+    step(300);
+    EXPECT_TRUE(rb->isSleeping());
+    ASSERT_EQ(log->lines.size(), 300u);
+    EXPECT_EQ(log->lines.back(), "stay Volume@300");
+}
+
+// Removes whatever enters its volume, from inside the callback.
+struct Shredder : Component {
+    void onTriggerEnter(const Contact& c) override { c.other->world().destroyImmediate(c.other); }
+};
+
+TEST_F(Contacts, CallbackRemovingTheOtherSideEndsThePairCleanly) {
+    GameObject* volume = box("Volume", {0, 0, 0}, {2, 2, 2}, true);
+    volume->addComponent<Shredder>();
+    auto* log = volume->addComponent<ContactLog>();
+    for (float x : {-0.5f, 0.0f, 0.5f}) body(sphere("Ball", {x, 0, 0}, 0.2f), 1);
+    step(3);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Ball@1", "exit Ball@1", "enter Ball@1",
+                                                    "exit Ball@1", "enter Ball@1",
+                                                    "exit Ball@1"}));
+}
+
 TEST_F(Contacts, TriggerFlagSwitchedWhileRunning) {
     GameObject* wall = box("Wall", {0, 0, 0}, {0.2f, 4, 4}, true);
     GameObject* ball = sphere("Ball", {-2, 0, 0}, 0.2f);
