@@ -70,7 +70,8 @@ public:
     void sceneLoaded() override;
 
     // Closest solid along the ray within maxDistance; triggers are ignored. `direction` need not
-    // be normalised (a zero direction hits nothing).
+    // be normalised (a zero direction hits nothing). A ray starting inside a convex volume does
+    // not hit that volume.
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                       float maxDistance) const;
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,

@@ -152,6 +152,21 @@ TEST_F(House, WallHearsTheMoverRunIntoIt) {
     EXPECT_EQ(own->lines, (std::vector<std::string>{"hit WallWest" + log->lines[0].substr(10)}));
 }
 
+TEST_F(House, PushesADynamicCrateAndBothHearIt) {
+    place({2, 0, 5});
+    GameObject* crate = box("Crate", {3.5f, 0.25f, 5}, {0.5f, 0.5f, 0.5f});
+    body(crate, 1, true);
+    auto* log = crate->addComponent<ContactLog>();
+    step(20);
+    walkFor({1, 0, 0}, 1.5f);
+    EXPECT_GT(crate->transform().position().x, 4) << "shoved along the corridor";
+    ASSERT_FALSE(log->lines.empty());
+    EXPECT_EQ(log->lines.front().rfind("hit GroundFloor@", 0), 0u);
+    EXPECT_NE(std::find_if(log->lines.begin(), log->lines.end(),
+                           [](const std::string& l) { return l.rfind("hit Player@", 0) == 0; }),
+              log->lines.end());
+}
+
 TEST_F(House, SceneReloadDropsItsVolumesQuietlyAndKeepsKeptOnes) {
     box("Zone", {2, 1, 5}, {1, 2, 1}, true);
     GameObject* keeper = sphere("Keeper", {2, 1, 5}, 0.2f);
