@@ -1,8 +1,9 @@
-// Frames of the furnished test house (300 static props, a moving figure, the touch controls)
-// on the software rasteriser, at the two window sizes the game must hold. Each iteration is
+// Frames of the test house scene furnished with 300 static props, with a moving figure and the
+// touch controls, on the software rasteriser at the two window sizes the game must hold. Each iteration is
 // one whole frame, waited for with glFinish; items per second are frames per second. Run it
 // with `taskset -c 0,1` for the two-core figure.
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "PaintedHouse.h"
 #include "platform/core/Engine.h"
 #include "platform/graphics/Camera.h"
+#include "platform/scenefile/SceneLibrary.h"
 #include "render/GlWindow.h"
 #include "render/Renderer.h"
 #include "render/TouchOverlay.h"
@@ -62,21 +64,36 @@ void HouseFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    nd::SceneLibrary library(std::filesystem::path(ND_SOURCE_DIR) / "scenes");
     nd::Engine engine;
-    ndtest::PaintedHouse house = ndtest::buildPaintedHouse(engine.world());
-    ndtest::addProps(engine.world(), house.root, int(state.range(2)));
-    nd::GameObject* player = engine.world().createObject("Player");
+    engine.scenes().setSource(&library);
+    if (!engine.scenes().loadNow("TestHouse")) {
+        state.SkipWithError("the TestHouse scene does not load");
+        return;
+    }
+    nd::World& world = engine.world();
+    nd::GameObject* props = world.createObject("Props");
+    props->transform().setPosition({10, 0, 7.5f});  // the middle of the house
+    ndtest::addProps(world, props, int(state.range(2)));
+    nd::GameObject* figure = world.createObject("Neighbour");
+    figure->transform().setPosition({14, 0, 10});
+    ndtest::addPart(world, figure, "Body", nd::MeshShape::Capsule, {0, 0.9f, 0}, {0.6f, 1.5f, 0},
+                    {0.35f, 0.25f, 0.6f, 1}, false);
+    ndtest::addPart(world, figure, "Head", nd::MeshShape::Sphere, {0, 1.8f, 0},
+                    {0.36f, 0.36f, 0.36f}, {0.95f, 0.8f, 0.65f, 1}, false);
+    // The player's eye at the east end of the north room, looking down its length.
+    nd::GameObject* player = world.createObject("Player");
     player->setTag("Player");
-    player->transform().setPosition({-4.6f, 1.6f, -3.6f});
-    player->transform().setEulerAngles({12, 35, 0});
-    player->addComponent<nd::Camera>();
+    player->transform().setPosition({19.5f, 1.6f, 10});
+    player->transform().setEulerAngles({8, -90, 0});
+    player->addComponent<nd::Camera>()->priority = 10;
     engine.frame(1.0f / 60);
     const nd::GlFunctions& gl = s->window->gl();
     float turn = 0;
     const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         // The figure walks, so its parts stream every frame as in play.
-        house.figure->transform().setLocalEulerAngles({0, turn += 3, 0});
+        figure->transform().setLocalEulerAngles({0, turn += 3, 0});
         s->renderer->render(engine.world(), width, height);
         gl.Finish();
     }

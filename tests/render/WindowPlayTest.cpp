@@ -1,11 +1,12 @@
-// The game in a window under the offscreen driver with no sound device: fingers injected as
-// SDL events reach the walker, the touch buttons and the game's UI the way real touches do.
+// The game in a window under the offscreen driver with no sound device, in the test house
+// with physics: fingers injected as SDL events reach the walker, the touch buttons and the
+// game's UI the way real touches do.
 #include <cstdlib>
+#include <filesystem>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "PaintedHouse.h"
 #include "app/FirstPersonWalker.h"
 #include "app/WindowGame.h"
 #include "platform/core/Engine.h"
@@ -13,6 +14,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/StandardInput.h"
 #include "platform/input/TouchControls.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scenefile/SceneLibrary.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
@@ -43,10 +46,17 @@ protected:
         nd::TouchControls::instance().reset();
         nd::StandardInput::instance().reset();
         engine.addSystem(&input);
+        engine.addSystem(&physics);
         engine.addSystem(&ui);
-        house = buildPaintedHouse(engine.world());
+        const char* source = std::getenv("ND_SOURCE_DIR");
+        library = nd::SceneLibrary(std::filesystem::path(source ? source : ND_TEST_SOURCE_DIR) /
+                                   "scenes");
+        engine.scenes().setSource(&library);
+        ASSERT_TRUE(engine.scenes().loadNow("TestHouse"));
+        // In the ground-floor corridor (z 4.1..5.9) near its west end, looking along it (+x).
         player = nd::addWalker(engine.world());
-        player->transform().setPosition({-3, 0, -3.5f});
+        player->transform().setPosition({2, 0, 5});
+        player->transform().setEulerAngles({0, 90, 0});
         walker = player->getComponent<nd::FirstPersonWalker>();
         nd::WindowSettings settings;
         settings.width = kWidth;
@@ -61,6 +71,7 @@ protected:
     void TearDown() override {
         game.reset();
         engine.removeSystem(&ui);
+        engine.removeSystem(&physics);
         engine.removeSystem(&input);
         nd::TouchControls::instance().reset();
         nd::UiSystem::setScreenSize(1280, 720);
@@ -94,8 +105,9 @@ protected:
 
     nd::Engine engine;
     nd::InputSystem input;
+    nd::PhysicsWorld physics;
     nd::UiSystem ui{engine.world()};
-    PaintedHouse house;
+    nd::SceneLibrary library;
     nd::GameObject* player = nullptr;
     nd::FirstPersonWalker* walker = nullptr;
     std::unique_ptr<nd::WindowGame> game;
@@ -120,9 +132,10 @@ TEST_F(WindowPlay, JoystickDragWalksForward) {
     EXPECT_NEAR(nd::TouchControls::instance().getAxis("Vertical"), 1, 0.05f);
     run(60);
     const nd::Vec3 moved = player->transform().position() - before;
-    EXPECT_GT(moved.z, 2.0f) << "a second of walking forward at full stick";
-    EXPECT_NEAR(moved.x, 0, 0.05f);
-    EXPECT_EQ(walker->yaw(), 0);
+    EXPECT_GT(moved.x, 2.0f) << "a second of walking forward at full stick";
+    EXPECT_NEAR(moved.z, 0, 0.05f);
+    EXPECT_NEAR(moved.y, 0, 0.05f) << "on the floor";
+    EXPECT_EQ(walker->yaw(), 90);
 
     finger(SDL_FINGERUP, 1, kStickAt + glm::vec2(0, 90));
     run(1);
@@ -134,7 +147,7 @@ TEST_F(WindowPlay, JoystickDragWalksForward) {
 TEST_F(WindowPlay, RightHalfDragTurnsTheView) {
     const nd::Vec3 before = player->transform().position();
     drag(2, kLookAt, {120, 0});
-    EXPECT_GT(walker->yaw(), 10) << "dragged right, turned right";
+    EXPECT_GT(walker->yaw(), 100) << "dragged right, turned right";
     EXPECT_NEAR(walker->pitch(), 0, 0.01f);
     drag(3, kLookAt, {0, -60});
     EXPECT_GT(walker->pitch(), 5) << "dragged down, looks down";
@@ -151,10 +164,43 @@ TEST_F(WindowPlay, MovingAndLookingAtOnce) {
         finger(SDL_FINGERMOTION, 2, kLookAt + glm::vec2(i * 2.0f, 0), {2, 0});
         run(1);
     }
-    EXPECT_GT(walker->yaw(), 5);
+    EXPECT_GT(walker->yaw(), 95);
     const nd::Vec3 moved = player->transform().position() - before;
-    EXPECT_GT(glm::length(moved), 0.8f);
-    EXPECT_GT(moved.x, 0.05f) << "forward bends to the right as the view turns";
+    EXPECT_GT(moved.x, 0.8f);
+    EXPECT_LT(moved.z, -0.05f) << "forward bends to the right as the view turns";
+}
+
+TEST_F(WindowPlay, LosingTheFocusPausesAndLetsGo) {
+    const auto focus = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    drag(1, kStickAt, {0, 90});
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    run(1);
+    EXPECT_TRUE(game->paused());
+    const auto frame = engine.time().frameCount;
+    const nd::Vec3 at = player->transform().position();
+    run(10);
+    EXPECT_EQ(engine.time().frameCount, frame) << "no game frames while paused";
+
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    run(10);
+    EXPECT_FALSE(game->paused());
+    EXPECT_EQ(engine.time().frameCount, frame + 10);
+    EXPECT_EQ(nd::TouchControls::instance().getAxis("Vertical"), 0) << "the stick was let go";
+    EXPECT_EQ(player->transform().position(), at);
+}
+
+TEST_F(WindowPlay, TheCorridorWallStopsTheWalk) {
+    walker->face(180, 0);  // the corridor's south wall, at z 4
+    run(1);
+    drag(1, kStickAt, {0, 90});
+    run(120);
+    EXPECT_GT(player->transform().position().z, 4.1f + 0.25f);
+    EXPECT_LT(player->transform().position().z, 4.5f) << "it did walk up to the wall";
 }
 
 TEST_F(WindowPlay, TapOnAShownButtonCallsItsOperation) {
