@@ -4,8 +4,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/GameAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/services/PointerLock.h"
 #include "platform/services/Quit.h"
@@ -28,9 +27,8 @@ std::unique_ptr<WindowGame> WindowGame::open(Engine& engine, const WindowSetting
     if (!g->renderer_) return nullptr;
     g->renderer_->addOverlay(&g->touch_, Renderer::Layer::UnderUi);
     g->renderer_->addOverlay(&g->ads_, Renderer::Layer::OverUi);
-    g->sound_ = SdlAudioBackend::open();  // nullptr: no device, the game plays silently
-    g->audio_ = std::make_unique<AudioSystem>(g->sound_.get());
-    engine.addSystem(g->audio_.get());
+    g->sound_ = std::make_unique<GameAudio>(GameAudio::Output::Device);  // silent without one
+    engine.addSystem(&g->sound_->system());
     setPointerLockHandler([](bool locked) {
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
     });
@@ -41,12 +39,13 @@ std::unique_ptr<WindowGame> WindowGame::open(Engine& engine, const WindowSetting
 WindowGame::~WindowGame() {
     setPointerLockHandler({});
     notePointerLockState(false);
-    if (audio_) engine_.removeSystem(audio_.get());
-    audio_.reset();
+    if (sound_) engine_.removeSystem(&sound_->system());
     sound_.reset();
     renderer_.reset();
     window_.reset();
 }
+
+bool WindowGame::hasSound() const { return sound_ && sound_->hasDevice(); }
 
 bool WindowGame::step(float seconds) {
     SDL_Event e;

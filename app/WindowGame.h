@@ -18,10 +18,9 @@ union SDL_Event;
 
 namespace nd {
 
-class AudioSystem;
 class Engine;
+class GameAudio;
 class Renderer;
-class SdlAudioBackend;
 
 class WindowGame {
 public:
@@ -40,7 +39,7 @@ public:
 
     // Paused while the window has lost the focus or is minimised: no frames, no sound.
     bool paused() const { return paused_; }
-    bool hasSound() const { return sound_ != nullptr; }
+    bool hasSound() const;
     void toggleFullscreen();
 
     GlWindow& window() { return *window_; }
@@ -65,8 +64,7 @@ private:
     TouchOverlay touch_;
     AdOverlayView ads_;
     InputMapper input_{touch_, ads_};
-    std::unique_ptr<SdlAudioBackend> sound_;
-    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<GameAudio> sound_;
     glm::ivec2 size_{0, 0};
     bool paused_ = false;
     bool closed_ = false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <unistd.h>
 
 #include "PaintedHouse.h"
 #include "platform/automation/Driver.h"
@@ -35,8 +36,10 @@ struct ShotScene {
     }
 };
 
+// One name per process: other test runs may be going at the same time.
 std::filesystem::path tempPng(const char* name) {
-    return std::filesystem::temp_directory_path() / name;
+    return std::filesystem::temp_directory_path() /
+           (std::to_string(getpid()) + "_" + name);
 }
 
 TEST(ScreenshotCommand, WritesThePictureAtTheSizeAsked) {

@@ -16,6 +16,7 @@
 #include "platform/input/TouchControls.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scenefile/SceneLibrary.h"
+#include "platform/services/PointerLock.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
@@ -168,6 +169,53 @@ TEST_F(WindowPlay, MovingAndLookingAtOnce) {
     const nd::Vec3 moved = player->transform().position() - before;
     EXPECT_GT(moved.x, 0.8f);
     EXPECT_LT(moved.z, -0.05f) << "forward bends to the right as the view turns";
+}
+
+TEST_F(WindowPlay, DesktopKeysAndTheCapturedMouseDriveTheSameAxes) {
+    const auto key = [](SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    };
+    const struct {
+        SDL_Scancode code;
+        const char* axis;
+        float value;
+    } keys[] = {
+        {SDL_SCANCODE_W, "Vertical", 1},        {SDL_SCANCODE_UP, "Vertical", 1},
+        {SDL_SCANCODE_S, "Vertical", -1},       {SDL_SCANCODE_DOWN, "Vertical", -1},
+        {SDL_SCANCODE_D, "Horizontal", 1},      {SDL_SCANCODE_RIGHT, "Horizontal", 1},
+        {SDL_SCANCODE_A, "Horizontal", -1},     {SDL_SCANCODE_LEFT, "Horizontal", -1},
+    };
+    const nd::TouchControls& tc = nd::TouchControls::instance();
+    for (const auto& k : keys) {
+        SCOPED_TRACE(SDL_GetScancodeName(k.code));
+        key(k.code, true);
+        run(1);
+        EXPECT_EQ(tc.getAxis(k.axis), k.value);
+        key(k.code, false);
+        run(1);
+        EXPECT_EQ(tc.getAxis(k.axis), 0);
+    }
+    key(SDL_SCANCODE_LSHIFT, true);
+    run(1);
+    EXPECT_TRUE(tc.getKey("LeftShift"));
+
+    // With the pointer captured the mouse turns the view and its left button is Fire1.
+    nd::lockPointer();
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.xrel = 100;
+    SDL_PushEvent(&move);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&click);
+    run(1);
+    EXPECT_GT(walker->yaw(), 100);
+    EXPECT_TRUE(tc.getButtonDown("Fire1"));
+    nd::releasePointerLock();
 }
 
 TEST_F(WindowPlay, LosingTheFocusPausesAndLetsGo) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/Options.h"
 #include "app/WindowRunner.h"
@@ -36,7 +37,9 @@ private:
 class WindowRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "nd_window_run";
+        // One folder per process: other test runs may be going at the same time.
+        dir = std::filesystem::temp_directory_path() /
+              ("nd_window_run_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "scenes" / "Room.json") << R"({"objects": [
