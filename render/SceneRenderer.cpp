@@ -189,10 +189,14 @@ void SceneRenderer::rebuildStatic(const std::vector<const MeshRenderer*>& parts)
         const MeshRenderer* part;
     };
     std::vector<Placed> placed;
+    int large = 0;
     for (const MeshRenderer* part : parts) {
         const float e = extent(*part);
-        const glm::ivec3 cell(glm::floor(part->transform().position() / kCellSize));
-        placed.push_back({e > kCellSize, e > kCellSize ? glm::ivec3(0) : cell, e, part});
+        // A large part is a cell of its own: walls are ordered among themselves each frame.
+        const glm::ivec3 cell = e > kCellSize
+                                    ? glm::ivec3(large++, 0, 0)
+                                    : glm::ivec3(glm::floor(part->transform().position() / kCellSize));
+        placed.push_back({e > kCellSize, cell, e, part});
     }
     const auto key = [](const Placed& p) {
         return std::make_tuple(p.large, p.cell.x, p.cell.y, p.cell.z);
@@ -234,6 +238,7 @@ void SceneRenderer::closeCell(Cell cell) {
 }
 
 void SceneRenderer::drawStatic(const glm::mat4& viewProj, const glm::vec3& eye) {
+    constexpr float kLargeLast = 1e6f;  // metres added to a large part's distance
     // The view's six planes (rows of the matrix added and subtracted); a box is outside when
     // its corner furthest along a plane's normal is behind it.
     const glm::mat4 m = glm::transpose(viewProj);
@@ -251,7 +256,7 @@ void SceneRenderer::drawStatic(const glm::mat4& viewProj, const glm::vec3& eye) 
     for (const Cell& c : cells_) {
         if (!visible(c)) continue;
         const glm::vec3 outside = glm::max(glm::max(c.low - eye, eye - c.high), glm::vec3(0));
-        order.emplace_back(c.large ? std::numeric_limits<float>::max() : glm::length(outside), &c);
+        order.emplace_back(glm::length(outside) + (c.large ? kLargeLast : 0), &c);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
