@@ -7,7 +7,7 @@ packages=(
   libglm-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libbullet-dev librecast-dev
-  libsdl2-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libstb-dev fonts-dejavu-core libegl1 libgl1-mesa-dri
 )
 
 missing=()
