@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scenefile/JsonScanner.h"
+
 namespace nd {
 
 namespace {
@@ -38,13 +40,15 @@ public:
     bool number_integer(Sax::number_integer_t v) { return put(Json::integer(v)); }
     bool number_unsigned(Sax::number_unsigned_t v) { return put(Json::unsignedInteger(v)); }
     bool number_float(Sax::number_float_t v, const Sax::string_t&) { return put(Json::number(v)); }
-    bool string(Sax::string_t& v) { return put(Json::string(arena_.copy(v))); }
+    bool string(Sax::string_t& v) { return string(std::string_view(v)); }
+    bool string(std::string_view v) { return put(Json::string(arena_.copy(v))); }
     bool binary(Sax::binary_t&) { return put(Json()); }  // JSON text has none
     bool start_object(std::size_t) { return open(true); }
     bool end_object() { return close(); }
     bool start_array(std::size_t) { return open(false); }
     bool end_array() { return close(); }
-    bool key(Sax::string_t& k) {
+    bool key(Sax::string_t& k) { return key(std::string_view(k)); }
+    bool key(std::string_view k) {
         // A repeated key keeps its first place and takes the later value.
         const Open& top = open_.back();
         for (std::size_t i = top.first; i < stack_.size(); ++i) {
@@ -57,6 +61,15 @@ public:
         stack_.push_back({arena_.copy(k), Json()});
         return true;
     }
+    // The fast reader's names for the same events.
+    bool integer(std::int64_t v) { return number_integer(v); }
+    bool unsignedInteger(std::uint64_t v) { return number_unsigned(v); }
+    bool number(double v) { return put(Json::number(v)); }
+    bool startObject() { return open(true); }
+    bool endObject() { return close(); }
+    bool startArray() { return open(false); }
+    bool endArray() { return close(); }
+
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
         errorAt = position;
         message = e.what();
@@ -162,6 +175,12 @@ std::string syntaxDetail(const std::string& what) {
 
 std::unique_ptr<SceneDocument> SceneDocument::parse(std::string file, std::string_view text,
                                                     SceneError& syntaxError) {
+    {
+        std::unique_ptr<SceneDocument> doc(new SceneDocument(file));
+        TreeBuilder builder(doc->arena_, doc->root_, doc->repeatedKeys_);
+        if (scanJson(text, builder)) return doc;
+    }
+    // Not read by the fast reader: nlohmann/json reads it, for its error or its own rounding.
     std::unique_ptr<SceneDocument> doc(new SceneDocument(std::move(file)));
     TreeBuilder builder(doc->arena_, doc->root_, doc->repeatedKeys_);
     if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return doc;

@@ -1,8 +1,9 @@
 #pragma once
 // A parsed scene or prefab file: its JSON, the name error lines give it, and the JSON pointer of
 // any value in it. Pointers are worked out only when an error needs one, so a clean file pays
-// nothing for them. The text is read by nlohmann/json's parser (its syntax errors and number
-// rules) into the document's own arena tree.
+// nothing for them. A well-formed file is read by JsonScanner; anything else by nlohmann/json's
+// parser, whose syntax errors (with their positions) the error lines give. Both build the
+// document's own arena tree.
 #include <memory>
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scenefile/JsonScanner.h"
 #include "platform/scenefile/SceneDocument.h"
 
 using nd::Json;
@@ -38,6 +39,28 @@ std::unique_ptr<nd::SceneDocument> parse(const std::string& text) {
     return doc;
 }
 
+// Counts the events; only whether the fast reader accepts matters here.
+struct Events {
+    int n = 0;
+    void null() { ++n; }
+    void boolean(bool) { ++n; }
+    void integer(std::int64_t) { ++n; }
+    void unsignedInteger(std::uint64_t) { ++n; }
+    void number(double) { ++n; }
+    void string(std::string_view) { ++n; }
+    void key(std::string_view) { ++n; }
+    void startObject() { ++n; }
+    void endObject() { ++n; }
+    void startArray() { ++n; }
+    void endArray() { ++n; }
+};
+
+bool scans(std::string_view text) {
+    Events events;
+    return nd::scanJson(text, events);
+}
+
+
 }  // namespace
 
 TEST(JsonTree, HoldsWhatTheParserRead) {
@@ -52,6 +75,7 @@ TEST(JsonTree, HoldsWhatTheParserRead) {
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
+        EXPECT_TRUE(scans(text)) << "read by the fast reader, not left to nlohmann/json";
         const auto doc = parse(text);
         if (!doc) continue;
         EXPECT_EQ(toNlohmann(doc->root()), nlohmann::json::parse(text));
@@ -80,4 +104,31 @@ TEST(JsonTree, RepeatedKeysAtAnyDepth) {
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->repeatedKeys(), (std::vector<std::string>{"/a/0/b", "/c/d/e", "/a"}));
     EXPECT_EQ(toNlohmann(doc->root()), nlohmann::json::parse(R"({"a": 3, "c": {"d": {"e": 1}}})"));
+}
+
+TEST(JsonTree, TheFastReaderRefusesWhatTheParserRefuses) {
+    const std::string_view bad[] = {
+        "", " ", "01", "-", "-01", "+1", "1.", ".5", "1e", "1e+", "0x10", "1 2", "[1,]", "[1 2]",
+        "[", "]", "{", "{\"a\":1,}", "{\"a\" 1}", "{1: 2}", "{\"a\":}", "tru", "nul", "falsey",
+        "\"open", "\"bad \\x escape\"", "\"tab\tinside\"", std::string_view("\"nul\0\"", 6),
+        "\"\\u12\"", "\"\\ud800\"", "\"\\ud800\\u0041\"", "\"\\udc00\"", "\"\xC0\xAF\"",
+        "\"\xE0\x80\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xFF\"", "\"\xE2\x82\"",
+        "\xEF\xBB", "1e500", "// comment\n1", "[1] x", "{\"a\": [1}, \"b\": 2]",
+    };
+    for (std::string_view text : bad) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        EXPECT_FALSE(scans(text));
+        nd::SceneError error;
+        EXPECT_FALSE(nd::SceneDocument::parse("t.json", text, error));
+        EXPECT_EQ(error.reason.rfind("JSON syntax error: ", 0), 0u) << error.reason;
+    }
+}
+
+TEST(JsonTree, WhatOnlyTheParserReadsStillLoads) {
+    EXPECT_FALSE(scans("[1e-400]")) << "an underflow is left to nlohmann/json's own rounding";
+    const auto doc = parse("[1e-400, 2]");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(toNlohmann(doc->root()), nlohmann::json::parse("[1e-400, 2]"));
+    EXPECT_TRUE(scans("\xEF\xBB\xBF{\"bom\": [\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"]}"));
+    EXPECT_EQ(toNlohmann(parse("\xEF\xBB\xBF{\"a\": 1}")->root()), nlohmann::json({{"a", 1}}));
 }
