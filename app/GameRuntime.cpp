@@ -62,6 +62,7 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options) {
 }
 
 GameRuntime::~GameRuntime() {
+    if (!engine_) return;  // create() gave up before there was anything to close
     // A clean exit commits what the game wrote to the stored settings.
     engine_->world().unloadAllButKept();
     systems_->uninstall(*engine_);

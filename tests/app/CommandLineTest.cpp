@@ -1,7 +1,8 @@
-// The command line, and the content check as `nextdoor --check-scenes --scenes DIR` runs it on
+// The command line, a run that cannot start, and the content check as `nextdoor --check-scenes --scenes DIR` runs it on
 // the game's own classes.
 #include <gtest/gtest.h>
 
+#include "app/GameRuntime.h"
 #include "app/Options.h"
 #include "app/SceneCheckRunner.h"
 #include "tests/scenefile/TempFolder.h"
@@ -70,4 +71,14 @@ TEST(CommandLine, CheckScenesReportsEveryErrorAndFails) {
               "scenes/Broken.json: /objects/0/components/1/fields/onClick/0/target: unresolved "
               "reference \"/Nowhere\"\n"
               "2 scene files, 2 errors\n");
+}
+
+TEST(GameRuntime, AnUnusableDataDirectoryEndsTheRunWithoutACrash) {
+    sftest::TempFolder dir;
+    dir.write("file", "not a folder");
+    nd::Options options;
+    options.dataDir = (dir.path() / "file" / "data").string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nd::GameRuntime::create(options), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("data directory"), std::string::npos);
 }
