@@ -106,7 +106,6 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
     return code;
 }
 
