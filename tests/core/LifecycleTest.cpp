@@ -129,19 +129,19 @@ TEST_F(Lifecycle, LoadRequestedMidFrameHappensAtTheFrameEnd) {
     LoadedScene scene;
     scene.builder = [](World& w) { w.createObject("B", nullptr, false); };
     engine.scenes().setSource(&scene);
+    // The requester is gone after the load, so what it saw lives outside it.
+    static bool seenAfterRequest = false;
+    seenAfterRequest = false;
     struct Requester : Component {
-        bool seenAfterRequest = false;
         void update() override {
             Engine::current().scenes().load("B");
             seenAfterRequest = gameObject().alive();
         }
     };
-    GameObject* a = world.createObject("A");
-    auto* req = a->addComponent<Requester>();
-    auto* later = world.createObject("A2")->addComponent<Recorder>();
-    (void)later;
+    world.createObject("A")->addComponent<Requester>();
+    world.createObject("A2")->addComponent<Recorder>();
     frames(1);
-    EXPECT_TRUE(req->seenAfterRequest);
+    EXPECT_TRUE(seenAfterRequest);
     EXPECT_EQ(engine.scenes().activeScene(), "B");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "r:update"), calls.end())
         << "components after the requester still ran this frame";
