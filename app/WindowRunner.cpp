@@ -13,6 +13,7 @@
 #include "app/WindowGame.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "render/Renderer.h"
 
 namespace nd {
 namespace {
@@ -92,6 +93,7 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
         settings.hidden = limits.hidden;
         std::string error;
         if (auto game = WindowGame::open(runtime->engine(), settings, error)) {
+            game->renderer().setSpriteDirectory((runtime->scenesDir() / "sprites").string());
             code = 1;
             if (startScene(*runtime, options)) {
                 loop(*game, limits);

@@ -26,6 +26,7 @@ struct Shooter {
     TouchOverlay touch;
     AdOverlayView ads;
     glm::ivec2 size{0, 0};
+    std::string sprites;
     std::string failure;  // why no renderer could be made; kept so every line says it
 };
 
@@ -55,6 +56,7 @@ bool open(Shooter& c, int width, int height) {
     }
     c.renderer->addOverlay(&c.touch, Renderer::Layer::UnderUi);
     c.renderer->addOverlay(&c.ads, Renderer::Layer::OverUi);
+    c.renderer->setSpriteDirectory(c.sprites);
     c.size = {width, height};
     return true;
 }
@@ -83,8 +85,9 @@ CommandResult shoot(Shooter& c, const ScriptLine& l, Driver& d) {
 
 }  // namespace
 
-void addScreenshotCommand(Driver& driver) {
+void addScreenshotCommand(Driver& driver, std::string spriteDirectory) {
     auto camera = std::make_shared<Shooter>();
+    camera->sprites = std::move(spriteDirectory);
     driver.addCommand("screenshot", [camera](const ScriptLine& l, Driver& d) {
         return shoot(*camera, l, d);
     });

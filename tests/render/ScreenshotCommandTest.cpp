@@ -12,6 +12,10 @@
 #include "platform/core/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/services/AdService.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
+#include "render/Screenshot.h"
 #include "render/ScreenshotCommand.h"
 
 namespace ndtest {
@@ -77,6 +81,47 @@ TEST(ScreenshotCommand, ShowsTheAdvertOnScreen) {
     EXPECT_EQ(px[0], 20) << "the advert's backdrop covers the corner";
     stbi_image_free(px);
     std::filesystem::remove(path);
+}
+
+TEST(ScreenshotCommand, UiPicturesComeFromTheSpriteFolder) {
+    const auto folder = tempPng("sprites");
+    std::filesystem::create_directories(folder);
+    std::vector<std::uint8_t> px(4 * 4 * 4, 255);  // magenta
+    for (std::size_t i = 1; i < px.size(); i += 4) px[i] = 0;
+    std::string error;
+    ASSERT_TRUE(nd::writePng((folder / "badge.png").string(), 4, 4, px, error)) << error;
+    const struct {
+        const char* sprite;
+        nd::Color tint;
+        glm::ivec3 shown;
+    } cases[] = {
+        {"badge", {1, 1, 1, 1}, {255, 0, 255}},            // the picture, under a white tint
+        {"missing", {0, 0, 1, 1}, {0, 0, 255}},            // no picture: the tint alone
+        {"../sprites/badge", {0, 0, 1, 1}, {0, 0, 255}},  // not a plain name: never read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        nd::Engine engine;
+        nd::UiSystem ui(engine.world());
+        nd::Driver driver(engine, {});
+        nd::addScreenshotCommand(driver, folder.string());
+        nd::GameObject* canvas = engine.world().createObject("Canvas");
+        canvas->addComponent<nd::UiCanvas>();
+        auto* image = canvas->addComponent<nd::UiImage>();
+        image->sprite = c.sprite;
+        image->colour = c.tint;
+        const auto path = tempPng("nd_sprite.png");
+        std::string lineError;
+        const auto line = nd::parseScriptLine("screenshot " + path.string() + " 64 36", 1, lineError);
+        ASSERT_EQ(driver.runLine(*line).kind, nd::CommandResult::Kind::Ok);
+        int w = 0, h = 0, n = 0;
+        stbi_uc* shot = stbi_load(path.string().c_str(), &w, &h, &n, 3);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(glm::ivec3(shot[0], shot[1], shot[2]), c.shown);
+        stbi_image_free(shot);
+        std::filesystem::remove(path);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScreenshotCommand, RefusesLinesItCannotCarryOut) {
