@@ -51,6 +51,8 @@ bool WindowGame::step(float seconds) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     relayout();
+    // An advert is closed with a tap: the mouse must be a pointer again to reach its control.
+    if (AdOverlayView::showing() && pointerLocked()) releasePointerLock();
     if (!paused_) {
         input_.writeAxes(engine_.world());
         engine_.frame(seconds);

@@ -302,9 +302,11 @@ TEST_F(WindowPlay, AdvertTakesTouchesUntilClosed) {
     engine.addSystem(&ads);
     ads.provider().finishLoading();
     ads.ShowBottomBanner();
+    nd::lockPointer();
     ads.ShowInterstitial();
     ASSERT_TRUE(ads.showing());
     run(1);
+    EXPECT_FALSE(nd::pointerLocked()) << "the mouse is free to reach the close control";
     // Full screen: the stick does not move the player under it.
     const nd::Vec3 before = player->transform().position();
     drag(1, kStickAt, {0, 90});
