@@ -4,10 +4,12 @@
 #include <ctime>
 
 #include "app/EngineSystems.h"
+#include "app/FirstPersonWalker.h"
 #include "game_flow/GameFlow.h"
 #include "game_flow/GameFlowCommands.h"
 #include "game_flow/Preferences.h"
 #include "platform/automation/Driver.h"
+#include "platform/automation/MovementCommands.h"
 #include "platform/automation/UiCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,6 +22,7 @@
 #include "platform/services/InternetReachability.h"
 #include "platform/services/Random.h"
 #include "platform/services/StoredSettings.h"
+#include "render/ScreenshotCommand.h"
 
 #ifndef ND_SOURCE_DIR
 #define ND_SOURCE_DIR "."
@@ -34,7 +37,7 @@ std::filesystem::path findScenesDir(const Options& options) {
     return std::filesystem::current_path() / "scenes";
 }
 
-std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options) {
+std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineSystems::Sound sound) {
     std::unique_ptr<GameRuntime> rt(new GameRuntime());
     std::vector<std::string> dirOption;
     if (options.dataDir) dirOption = {"--data-dir", *options.dataDir};
@@ -53,7 +56,7 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options) {
     rt->engine_ = std::make_unique<Engine>();
     rt->engine_->scenes().setSource(rt->scenes_.get());
     rt->systems_ = std::make_unique<EngineSystems>();
-    rt->systems_->install(*rt->engine_);
+    rt->systems_->install(*rt->engine_, sound);
     rt->ads_ = std::make_unique<AdService>(rt->engine_->time());
     rt->ads_->setFill(options.adsFill ? AdFill::Ready : AdFill::None);
     // Without a driver: the windowed game has none, and makeDriver adds the commands itself.
@@ -97,6 +100,13 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     auto driver = std::make_unique<Driver>(*engine_, std::move(hooks));
     addUiCommands(*driver);
     addGameFlowCommands(*driver);
+    MovementHooks movement;
+    // The stand-in walker keeps its own yaw and pitch: aim must turn those, or it turns back.
+    movement.look = [](GameObject& player, float yaw, float pitch) {
+        if (auto* walker = player.getComponent<FirstPersonWalker>()) walker->face(yaw, pitch);
+    };
+    addMovementCommands(*driver, std::move(movement));
+    addScreenshotCommand(*driver, (scenesDir_ / "sprites").string());
     return driver;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/EngineSystems.h"
 #include "app/Options.h"
 
 namespace nd {
@@ -14,12 +15,13 @@ class AdService;
 class Driver;
 class Engine;
 class SceneLibrary;
-struct EngineSystems;
 
 class GameRuntime {
 public:
     // Returns nullptr (after logging why) when the data directory cannot be prepared.
-    static std::unique_ptr<GameRuntime> create(const Options& options);
+    // `sound`: headless runs play through a silent backend; the window brings the device.
+    static std::unique_ptr<GameRuntime> create(const Options& options,
+                                               EngineSystems::Sound sound = EngineSystems::Sound::Silent);
     ~GameRuntime();
 
     Engine& engine() { return *engine_; }

@@ -12,7 +12,6 @@
 #include "app/GameRuntime.h"
 #include "app/WindowGame.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "render/Renderer.h"
 
 namespace nd {
@@ -81,13 +80,7 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
         return 1;
     }
     int code = 2;
-    // Outlives the runtime, whose objects' colliders leave it as they go.
-    std::unique_ptr<PhysicsWorld> physics;
-    if (auto runtime = GameRuntime::create(options)) {
-        if (!PhysicsWorld::currentOrNull()) {
-            physics = std::make_unique<PhysicsWorld>();
-            runtime->engine().addSystem(physics.get());
-        }
+    if (auto runtime = GameRuntime::create(options, EngineSystems::Sound::FromWindow)) {
         WindowSettings settings;
         settings.fullscreen = options.fullscreen;
         settings.hidden = limits.hidden;

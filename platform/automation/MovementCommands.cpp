@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,10 @@ CommandResult aim(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
 // One walk in progress: the player, the object and the navigation system it walks on.
 class Walk {
   public:
-    Walk(Driver& d, std::string path, GameObject& player, GameObject& target, NavigationSystem& nav)
-        : d_(d), path_(std::move(path)), player_(&player), target_(&target), nav_(nav) {}
+    Walk(Driver& d, std::string path, GameObject& player, GameObject& target, NavigationSystem& nav,
+         const MovementHooks& hooks)
+        : d_(d), path_(std::move(path)), player_(&player), target_(&target), nav_(nav),
+          hooks_(hooks) {}
 
     CommandResult run() {
         NavPath route;
@@ -181,7 +184,7 @@ class Walk {
                 next = route.corners[c];
                 break;
             }
-        turnTo(*player_, yawToward(at, next, yawOf(player_->transform())));
+        face(yawToward(at, next, yawOf(player_->transform())));
         Vec3 way(next.x - at.x, 0, next.z - at.z);
         const float length = glm::length(way);
         if (length < 1e-6f) return hold(0, 0);
@@ -195,6 +198,15 @@ class Walk {
         hold(h, v);
     }
 
+    // Turns the player; one that keeps its own heading is told too, or it would walk this
+    // frame in the direction it faced before (the camera's pitch stays as it is).
+    void face(float yaw) {
+        turnTo(*player_, yaw);
+        if (!hooks_.look) return;
+        const GameObject* camera = findPlayerCamera(*player_);
+        hooks_.look(*player_, yaw, camera ? camera->transform().localEulerAngles().x : 0.0f);
+    }
+
     void hold(float horizontal, float vertical) {
         d_.holdAxis(kHorizontal, horizontal, std::nullopt);
         d_.holdAxis(kVertical, vertical, std::nullopt);
@@ -205,9 +217,10 @@ class Walk {
     Ref<GameObject> player_;
     Ref<GameObject> target_;
     NavigationSystem& nav_;
+    const MovementHooks& hooks_;
 };
 
-CommandResult walk(const ScriptLine& l, Driver& d) {
+CommandResult walk(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
     const Subject s = subjectOf(l, d);
     if (s.refused) return *s.refused;
     if (!d.hooks().axis) return CommandResult::failed("there is no movement input");
@@ -215,7 +228,7 @@ CommandResult walk(const ScriptLine& l, Driver& d) {
     if (!nav || !nav->mesh())
         return CommandResult::failed("cannot reach " + l.words[1] +
                                      ": there is no navigation mesh");
-    return Walk(d, l.words[1], *s.player, *s.target, *nav).run();
+    return Walk(d, l.words[1], *s.player, *s.target, *nav, hooks).run();
 }
 
 }  // namespace
@@ -250,10 +263,10 @@ float walkBudgetSeconds(float pathLength) {
 }
 
 void addMovementCommands(Driver& driver, MovementHooks hooks) {
-    driver.addCommand("aim", [hooks = std::move(hooks)](const ScriptLine& l, Driver& d) {
-        return aim(l, d, hooks);
-    });
-    driver.addCommand("walk", walk);
+    auto shared = std::make_shared<const MovementHooks>(std::move(hooks));
+    driver.addCommand("aim", [shared](const ScriptLine& l, Driver& d) { return aim(l, d, *shared); });
+    driver.addCommand("walk",
+                      [shared](const ScriptLine& l, Driver& d) { return walk(l, d, *shared); });
 }
 
 }  // namespace nd
