@@ -68,9 +68,9 @@ CameraShake::Handle CameraShake::begin(float magnitude, float roughness, float f
     s.fadeInTime = fadeIn;
     s.fadeOutTime = fadeOut;
     s.sustained = sustained;
-    const float px = random_.range(0, 1000);
-    const float py = random_.range(0, 1000);
-    const float pz = random_.range(0, 1000);
+    const float px = random_.range(0.0f, 1000.0f);
+    const float py = random_.range(0.0f, 1000.0f);
+    const float pz = random_.range(0.0f, 1000.0f);
     s.phase = {px, py, pz};
     s.noise = GradientNoise(random_.next());
     shakes_.push_back(s);

@@ -16,7 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/effects/GradientNoise.h"
-#include "platform/effects/SmallRandom.h"
+#include "platform/services/Random.h"
 
 namespace nd {
 
@@ -88,7 +88,7 @@ private:
     void restore();
 
     std::vector<Shake> shakes_;
-    SmallRandom random_;
+    Random random_;
     bool seeded_ = false;
     std::uint32_t nextId_ = 1;
     ShakeOffset offset_;

@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/effects/SmallRandom.h"
-
 namespace nd {
+namespace {
+
+// A well-mixed 32-bit value of `x`: the lattice's gradients.
+std::uint32_t hash(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+}  // namespace
 
 float GradientNoise::gradient(std::int32_t cell) const {
-    const std::uint32_t h = SmallRandom::hash(std::uint32_t(cell) * 0x27d4eb2dU ^ seed_);
+    const std::uint32_t h = hash(std::uint32_t(cell) * 0x27d4eb2dU ^ seed_);
     return float(h >> 8) * (2.0f / 16777216.0f) - 1.0f;
 }
 

@@ -173,8 +173,8 @@ void ParticleSystem::emit(float dt) {
 
 Vec3 ParticleSystem::emissionDirection() {
     // Uniform over the spherical cap around forward.
-    const float u = random_.unit();
-    const float v = random_.unit();
+    const float u = random_.value();
+    const float v = random_.value();
     const float cosMax = std::cos(glm::radians(std::clamp(coneAngle, 0.0f, 180.0f)));
     const float cosTheta = 1.0f - u * (1.0f - cosMax);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));

@@ -23,7 +23,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/effects/SmallRandom.h"
+#include "platform/services/Random.h"
 
 namespace nd {
 
@@ -94,7 +94,7 @@ private:
 
     std::vector<Particle> particles_;
     std::vector<Hit> hits_;
-    SmallRandom random_;
+    Random random_;
     double clock_ = 0;  // seconds since play()
     double owed_ = 0;   // particles due but not yet emitted (a fraction of one)
     bool seeded_ = false;
