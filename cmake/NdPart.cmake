@@ -1,10 +1,18 @@
-# nd_part(NAME DEPS dep1 dep2 ... [SYSTEM_INCLUDES dirs] [LIBS libs])
-# Builds every .cpp of the calling folder into an OBJECT library named NAME. Object libraries
-# keep the static registrations of reflected classes; programs link the whole closure of parts
-# with nd_link_parts.
+# nd_part(NAME DEPS dep1 dep2 ... [DIRS folders] [SYSTEM_INCLUDES dirs] [LIBS libs])
+# Builds every .cpp of the calling folder (or of the DIRS folders, relative to the source root)
+# into an OBJECT library named NAME. Object libraries keep the static registrations of reflected
+# classes; programs link the whole closure of parts with nd_link_parts.
 function(nd_part name)
-  cmake_parse_arguments(P "" "" "DEPS;SYSTEM_INCLUDES;LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(P "" "" "DEPS;DIRS;SYSTEM_INCLUDES;LIBS" ${ARGN})
+  if(P_DIRS)
+    set(sources "")
+    foreach(dir IN LISTS P_DIRS)
+      file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+      list(APPEND sources ${dir_sources})
+    endforeach()
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   if(P_SYSTEM_INCLUDES)

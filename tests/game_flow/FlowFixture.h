@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game_flow/GameFlow.h"
 #include "game_flow/GameManager.h"
@@ -38,6 +39,8 @@ struct FlowScenes : nd::SceneSource {
     bool testLevel = false;
     int testLevelNum = 1;
     std::function<void(std::string_view scene, nd::World&)> extra;
+    // The level roots of the level screen last built, for `extra` to add content to.
+    mutable std::vector<nd::GameObject*> levelRoots;
 
     bool has(std::string_view name) const override {
         return name == "Splash" || name == "GamePlay" || name == "MainMenu";
@@ -69,14 +72,16 @@ struct FlowScenes : nd::SceneSource {
                                  ->addComponent<nd::LevelManager>();
         nd::GameObject* player = w.createObject("Player", nullptr, false);
         nd::GameObject* spawns = w.createObject("Spawns", nullptr, false);
-        nd::GameObject* levelRoots = w.createObject("Levels", nullptr, false);
+        nd::GameObject* levelsGroup = w.createObject("Levels", nullptr, false);
+        levelRoots.clear();
         for (int i = 1; i <= levels; ++i) {
             const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
             nd::GameObject* spawn = w.createObject("Spawn" + n, spawns, false);
             spawn->transform().setLocalPosition({float(i), 0, 2});
             spawn->transform().setLocalEulerAngles({0, 90, 0});
             levelManager->playerSpawns.emplace_back(spawn);
-            levelManager->Levels.emplace_back(child(w, levelRoots, ("Level" + n).c_str(), false));
+            levelRoots.push_back(child(w, levelsGroup, ("Level" + n).c_str(), false));
+            levelManager->Levels.emplace_back(levelRoots.back());
         }
         levelManager->testLevel = testLevel;
         levelManager->testLevelNum = testLevelNum;
