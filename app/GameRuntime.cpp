@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "app/EngineSystems.h"
-#include "app/FirstPersonWalker.h"
 #include "game_flow/GameFlow.h"
 #include "game_flow/GameFlowCommands.h"
 #include "game_flow/Preferences.h"
@@ -22,6 +21,7 @@
 #include "platform/services/InternetReachability.h"
 #include "platform/services/Random.h"
 #include "platform/services/StoredSettings.h"
+#include "player/SC_FPSController.h"
 #include "render/ScreenshotCommand.h"
 
 #ifndef ND_SOURCE_DIR
@@ -101,9 +101,11 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     addUiCommands(*driver);
     addGameFlowCommands(*driver);
     MovementHooks movement;
-    // The stand-in walker keeps its own yaw and pitch: aim must turn those, or it turns back.
+    // The controller keeps its own pitch and writes it to the camera every frame: aim must
+    // turn that, or the view turns back.
     movement.look = [](GameObject& player, float yaw, float pitch) {
-        if (auto* walker = player.getComponent<FirstPersonWalker>()) walker->face(yaw, pitch);
+        if (auto* controller = player.getComponent<SC_FPSController>())
+            controller->face(yaw, pitch);
     };
     addMovementCommands(*driver, std::move(movement));
     addScreenshotCommand(*driver, (scenesDir_ / "sprites").string());

@@ -8,7 +8,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "app/FirstPersonWalker.h"
+#include "app/ScenePlayer.h"
 #include "app/GameRuntime.h"
 #include "app/WindowGame.h"
 #include "platform/core/Engine.h"
@@ -24,7 +24,8 @@ bool startScene(GameRuntime& runtime, const Options& options) {
     if (!options.scene) return runtime.startGame(options.level);
     if (!runtime.engine().scenes().loadNow(*options.scene)) return false;
     // A scene walked on its own has no player of its own.
-    if (!runtime.engine().world().findWithTag("Player")) addWalker(runtime.engine().world());
+    if (!runtime.engine().world().findWithTag("Player"))
+        addScenePlayer(runtime.engine().world(), runtime.scenes());
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The game in a window under the offscreen driver with no sound device, in the test house
-// with physics: fingers injected as SDL events reach the walker, the touch buttons and the
+// with physics: fingers injected as SDL events reach the player's controller, the touch buttons and the
 // game's UI the way real touches do.
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/FirstPersonWalker.h"
+#include "app/ScenePlayer.h"
 #include "app/WindowGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflection.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
+#include "player/SC_FPSController.h"
 #include "render/Renderer.h"
 
 namespace ndtest {
@@ -55,10 +56,11 @@ protected:
         engine.scenes().setSource(&library);
         ASSERT_TRUE(engine.scenes().loadNow("TestHouse"));
         // In the ground-floor corridor (z 4.1..5.9) near its west end, looking along it (+x).
-        player = nd::addWalker(engine.world());
+        player = nd::addScenePlayer(engine.world(), library);
+        ASSERT_NE(player, nullptr);
         player->transform().setPosition({2, 0, 5});
         player->transform().setEulerAngles({0, 90, 0});
-        walker = player->getComponent<nd::FirstPersonWalker>();
+        controller = player->getComponent<nd::SC_FPSController>();
         nd::WindowSettings settings;
         settings.width = kWidth;
         settings.height = kHeight;
@@ -110,7 +112,9 @@ protected:
     nd::UiSystem ui{engine.world()};
     nd::SceneLibrary library;
     nd::GameObject* player = nullptr;
-    nd::FirstPersonWalker* walker = nullptr;
+    nd::SC_FPSController* controller = nullptr;
+
+    float yaw() const { return player->transform().eulerAngles().y; }
     std::unique_ptr<nd::WindowGame> game;
 };
 
@@ -136,7 +140,7 @@ TEST_F(WindowPlay, JoystickDragWalksForward) {
     EXPECT_GT(moved.x, 2.0f) << "a second of walking forward at full stick";
     EXPECT_NEAR(moved.z, 0, 0.05f);
     EXPECT_NEAR(moved.y, 0, 0.05f) << "on the floor";
-    EXPECT_EQ(walker->yaw(), 90);
+    EXPECT_EQ(yaw(), 90);
 
     finger(SDL_FINGERUP, 1, kStickAt + glm::vec2(0, 90));
     run(1);
@@ -148,10 +152,10 @@ TEST_F(WindowPlay, JoystickDragWalksForward) {
 TEST_F(WindowPlay, RightHalfDragTurnsTheView) {
     const nd::Vec3 before = player->transform().position();
     drag(2, kLookAt, {120, 0});
-    EXPECT_GT(walker->yaw(), 100) << "dragged right, turned right";
-    EXPECT_NEAR(walker->pitch(), 0, 0.01f);
+    EXPECT_GT(yaw(), 100) << "dragged right, turned right";
+    EXPECT_NEAR(controller->rotationX(), 0, 0.01f);
     drag(3, kLookAt, {0, -60});
-    EXPECT_GT(walker->pitch(), 5) << "dragged down, looks down";
+    EXPECT_GT(controller->rotationX(), 5) << "dragged down, looks down";
     EXPECT_EQ(player->transform().position(), before);
 }
 
@@ -165,7 +169,7 @@ TEST_F(WindowPlay, MovingAndLookingAtOnce) {
         finger(SDL_FINGERMOTION, 2, kLookAt + glm::vec2(i * 2.0f, 0), {2, 0});
         run(1);
     }
-    EXPECT_GT(walker->yaw(), 95);
+    EXPECT_GT(yaw(), 95);
     const nd::Vec3 moved = player->transform().position() - before;
     EXPECT_GT(moved.x, 0.8f);
     EXPECT_LT(moved.z, -0.05f) << "forward bends to the right as the view turns";
@@ -213,7 +217,7 @@ TEST_F(WindowPlay, DesktopKeysAndTheCapturedMouseDriveTheSameAxes) {
     click.button.button = SDL_BUTTON_LEFT;
     SDL_PushEvent(&click);
     run(1);
-    EXPECT_GT(walker->yaw(), 100);
+    EXPECT_GT(yaw(), 100);
     EXPECT_TRUE(tc.getButtonDown("Fire1"));
     nd::releasePointerLock();
 }
@@ -243,7 +247,7 @@ TEST_F(WindowPlay, LosingTheFocusPausesAndLetsGo) {
 }
 
 TEST_F(WindowPlay, TheCorridorWallStopsTheWalk) {
-    walker->face(180, 0);  // the corridor's south wall, at z 4
+    controller->face(180, 0);  // the corridor's south wall, at z 4
     run(1);
     drag(1, kStickAt, {0, 90});
     run(120);
