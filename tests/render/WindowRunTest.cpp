@@ -46,6 +46,11 @@ protected:
             {"name": "PlayerStart", "transform": {"position": [0, 0, -2]}},
             {"name": "Floor", "components": [{"class": "MeshRenderer", "fields":
                 {"shape": "Box", "size": [6, 0.2, 6], "isStatic": true}}]}]})";
+        // The player a scene of its own is walked with is the game's.
+        std::filesystem::create_directories(dir / "scenes" / "prefabs");
+        std::filesystem::copy_file(
+            std::filesystem::path(ND_TEST_SOURCE_DIR) / "scenes" / "prefabs" / "Player.json",
+            dir / "scenes" / "prefabs" / "Player.json");
         options.dataDir = (dir / "data").string();
         options.scenesDir = (dir / "scenes").string();
         env.set("SDL_VIDEODRIVER", "offscreen");
