@@ -7,10 +7,13 @@
 #include "game_flow/GameFlow.h"
 #include "game_flow/GameFlowCommands.h"
 #include "game_flow/Preferences.h"
+#include "game_flow/RewardDispatch.h"
 #include "platform/automation/Driver.h"
 #include "platform/automation/MovementCommands.h"
 #include "platform/automation/UiCommands.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/KeepAlive.h"
 #include "platform/core/Log.h"
 #include "platform/input/StandardInput.h"
 #include "platform/input/TouchControls.h"
@@ -44,6 +47,8 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineS
     const std::optional<std::filesystem::path> dir = prepareDataDirectory(CommandLine(dirOption));
     if (!dir) return nullptr;  // prepareDataDirectory said why
     rt->dataDir_ = *dir;
+    rt->seed_ = options.seed;
+    rt->adsFill_ = options.adsFill;
     Log::get().openFile((rt->dataDir_ / "nextdoor.log").string());
     StoredSettings::open(rt->dataDir_ / "settings.txt");
     Random::global().seed(options.seed ? *options.seed : std::uint64_t(std::time(nullptr)));
@@ -97,6 +102,7 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
         return s.getInt(key, 0);
     };
     hooks.internet = [](bool on) { setInternetReachable(on); };
+    hooks.restart = [this] { return restart(); };
     auto driver = std::make_unique<Driver>(*engine_, std::move(hooks));
     addUiCommands(*driver);
     addGameFlowCommands(*driver);
@@ -110,6 +116,30 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     addMovementCommands(*driver, std::move(movement));
     addScreenshotCommand(*driver, (scenesDir_ / "sprites").string());
     return driver;
+}
+
+std::string GameRuntime::restart() {
+    World& world = engine_->world();
+    world.unloadAllButKept();
+    for (GameObject* root : std::vector<GameObject*>(world.roots())) world.destroyImmediate(root);
+    KeepAlive::created = false;
+    if (!StoredSettings::instance().commit())
+        return "the stored settings could not be committed in " + dataDir_.string();
+    // A fresh launch: the store read again from its file, input let go, normal time, the same
+    // seed when one was given.
+    StoredSettings::open(dataDir_ / "settings.txt");
+    TouchControls::instance().reset();
+    StandardInput::instance().reset();
+    engine_->time().timeScale = 1;
+    if (seed_) Random::global().seed(*seed_);
+    // No advert on screen and nothing remembered of the last one.
+    engine_->removeSystem(ads_.get());
+    ads_.reset();
+    ads_ = std::make_unique<AdService>(engine_->time());
+    ads_->setFill(adsFill_ ? AdFill::Ready : AdFill::None);
+    installGameFlow(*engine_, *ads_, nullptr);
+    if (!startGame(std::nullopt)) return "the first screen could not be loaded";
+    return {};
 }
 
 bool GameRuntime::startGame(std::optional<int> level) {

@@ -4,7 +4,9 @@
 // game's own installation. The windowed game and the headless runner share it.
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/EngineSystems.h"
 #include "app/Options.h"
@@ -39,6 +41,11 @@ public:
     // for the kept objects every screen relies on).
     bool startGame(std::optional<int> level);
 
+    // Ends the run as a quit would (every object gone, kept ones too; the stored settings
+    // committed) and starts again on the same data directory at the first screen, as a fresh
+    // launch would. Returns why it could not, empty when it went through.
+    std::string restart();
+
 private:
     GameRuntime() = default;
     std::filesystem::path dataDir_;
@@ -48,6 +55,8 @@ private:
     std::unique_ptr<EngineSystems> systems_;
     std::unique_ptr<AdService> ads_;
     bool flowInstalled_ = false;
+    std::optional<std::uint64_t> seed_;
+    bool adsFill_ = true;
 };
 
 // The scenes folder: --scenes, else the one beside the program's source tree or the working

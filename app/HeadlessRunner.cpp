@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -11,9 +12,13 @@
 namespace nd {
 
 int runHeadless(const Options& options) {
-    std::ifstream script(*options.script);
-    if (!script) {
-        std::cerr << "error: cannot read the script " << *options.script << "\n";
+    const std::filesystem::path file = *options.script;
+    std::error_code ec;
+    // A folder opens as a stream on some systems and reads as nothing: say so instead.
+    if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file)) {
+        std::cerr << "error: cannot read the script " << file.string()
+                  << (std::filesystem::exists(file, ec) ? ": not a readable file" : ": no such file")
+                  << "\n";
         return 2;
     }
     // A run without a window never starts a browser: a store page it opens is only logged.
@@ -25,7 +30,7 @@ int runHeadless(const Options& options) {
     if (!runtime) return 2;
     auto driver = runtime->makeDriver();
     if (options.level && !runtime->startGame(options.level)) return 2;
-    const ScriptResult result = driver->runScript(script, std::cout);
+    const ScriptResult result = driver->runScriptFile(file, std::cout);
     driver.reset();
     runtime.reset();  // commits the stored settings
     return result.exitCode();

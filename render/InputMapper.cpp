@@ -98,8 +98,10 @@ void InputMapper::fingerDown(std::int64_t id, glm::vec2 p, const World& world) {
     UiSystem* ui = UiSystem::currentOrNull();
     if (AdOverlayView::showing())
         f.role = Role::Advert;
-    else if (ui && ui->hitTest(p))
+    else if (ui && ui->hitTest(p)) {
         f.role = Role::Ui;
+        ui->fingerDown(id, p);  // holds the button under it until it lifts or drags
+    }
     else if (overlay_.shown(world) && overlay_.fingerDown(id, p))
         f.role = Role::Controls;
     fingers_[id] = f;
@@ -113,7 +115,10 @@ void InputMapper::fingerMove(std::int64_t id, glm::vec2 p, glm::vec2 delta) {
     if (f.role == Role::Controls) {
         overlay_.fingerMove(id, p, delta);
     } else if (f.role == Role::Ui && f.travelled > kTapSlop) {
-        if (UiSystem* ui = UiSystem::currentOrNull()) ui->drag(f.start, delta);
+        if (UiSystem* ui = UiSystem::currentOrNull()) {
+            ui->fingerCancel(id);
+            ui->drag(f.start, delta);
+        }
     }
 }
 
@@ -127,8 +132,9 @@ void InputMapper::fingerUp(std::int64_t id, glm::vec2 p) {
         overlay_.fingerUp(id);
     } else if (f.role == Role::Advert) {
         ads_.tap(p);
-    } else if (f.role == Role::Ui && f.travelled <= kTapSlop) {
-        if (UiSystem* ui = UiSystem::currentOrNull()) ui->tap(p);
+    } else if (f.role == Role::Ui) {
+        if (UiSystem* ui = UiSystem::currentOrNull())
+            f.travelled <= kTapSlop ? ui->fingerUp(id) : ui->fingerCancel(id);
     }
 }
 
@@ -192,6 +198,9 @@ void InputMapper::releaseMouseFinger() {
 
 void InputMapper::releaseAll() {
     overlay_.releaseAll();
+    if (UiSystem* ui = UiSystem::currentOrNull())
+        for (const auto& [id, f] : fingers_)
+            if (f.role == Role::Ui) ui->fingerCancel(id);
     fingers_.clear();
     keysDown_.clear();
     mouseFire_ = false;

@@ -1,5 +1,8 @@
 #include "platform/automation/UiCommands.h"
 
+#include <charconv>
+#include <optional>
+
 #include "platform/automation/Driver.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiButton.h"
@@ -10,26 +13,71 @@ namespace nd {
 
 namespace {
 
+// The button or field at PATH, shown and on top where a finger would land; else why not.
+struct Target {
+    GameObject* object = nullptr;
+    UiButton* button = nullptr;
+    UiInputField* field = nullptr;
+    glm::vec2 at{0, 0};
+};
+
+std::optional<Target> touchTarget(const std::string& path, Driver& d, std::string& error) {
+    Target t;
+    t.object = d.resolve(path, error);
+    if (!t.object) return std::nullopt;
+    UiSystem* ui = UiSystem::currentOrNull();
+    if (!ui) {
+        error = "there is no UI";
+        return std::nullopt;
+    }
+    t.button = t.object->getComponent<UiButton>();
+    t.field = t.object->getComponent<UiInputField>();
+    if (!t.button && !t.field) error = path + " is not a button";
+    else if (!t.object->activeInHierarchy()) error = path + " is not shown";
+    else if (t.button && !t.button->canPress()) error = path + " is not interactable";
+    if (!error.empty()) return std::nullopt;
+    t.at = UiSystem::screenCenter(*t.object);
+    if (t.button && ui->buttonAt(t.at) != t.button) {
+        GameObject* top = ui->hitTest(t.at);
+        error = path + " is covered by " + (top ? top->path() : std::string("nothing it can take"));
+        return std::nullopt;
+    }
+    return t;
+}
+
 CommandResult tap(const ScriptLine& l, Driver& d) {
     if (l.words.size() != 2) return CommandResult::malformed("usage: tap PATH");
     std::string error;
-    GameObject* o = d.resolve(l.words[1], error);
-    if (!o) return CommandResult::failed(error);
-    UiSystem* ui = UiSystem::currentOrNull();
-    if (!ui) return CommandResult::failed("there is no UI");
-    auto* button = o->getComponent<UiButton>();
-    auto* field = o->getComponent<UiInputField>();
-    if (!button && !field) return CommandResult::failed(l.words[1] + " is not a button");
-    if (!o->activeInHierarchy()) return CommandResult::failed(l.words[1] + " is not shown");
-    if (button && !button->canPress())
-        return CommandResult::failed(l.words[1] + " is not interactable");
-    const glm::vec2 at = UiSystem::screenCenter(*o);
-    if (button && ui->buttonAt(at) != button) {
-        GameObject* top = ui->hitTest(at);
-        return CommandResult::failed(l.words[1] + " is covered by " +
-                                     (top ? top->path() : std::string("nothing it can take")));
+    const std::optional<Target> t = touchTarget(l.words[1], d, error);
+    if (!t) return CommandResult::failed(error);
+    UiSystem::current().tap(t->at);
+    return CommandResult::ok();
+}
+
+// hold PATH SECONDS: a finger lands on the control and lifts after SECONDS of frames, while
+// the commands that follow run; the lift presses the button, as a real one would.
+CommandResult hold(const ScriptLine& l, Driver& d) {
+    std::optional<int> frames;
+    if (l.words.size() == 3) {
+        double seconds = 0;
+        const std::string& w = l.words[2];
+        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), seconds);
+        if (ec == std::errc() && p == w.data() + w.size()) frames = Driver::framesFor(seconds);
     }
-    ui->tap(at);
+    if (!frames) return CommandResult::malformed("usage: hold PATH SECONDS: " + Driver::rangeText());
+    std::string error;
+    const std::optional<Target> t = touchTarget(l.words[1], d, error);
+    if (!t) return CommandResult::failed(error);
+    if (!t->button) return CommandResult::failed(l.words[1] + " is not a button");
+    static std::int64_t nextFinger = 1000;
+    const std::int64_t finger = nextFinger++;
+    UiSystem& ui = UiSystem::current();
+    if (!ui.fingerDown(finger, t->at)) return CommandResult::failed(l.words[1] + " did not take the finger");
+    d.holdFor(l.words[1], std::max(1, *frames), [finger](bool finished) {
+        UiSystem* now = UiSystem::currentOrNull();
+        if (!now) return;
+        finished ? now->fingerUp(finger) : now->fingerCancel(finger);
+    });
     return CommandResult::ok();
 }
 
@@ -54,11 +102,33 @@ CommandResult type(const ScriptLine& l, Driver& d) {
     return CommandResult::ok();
 }
 
+// paste PATH TEXT: the field takes focus as a tap gives it and the whole text arrives at once.
+CommandResult paste(const ScriptLine& l, Driver& d) {
+    if (l.words.size() < 3) return CommandResult::malformed("usage: paste PATH TEXT");
+    std::string error;
+    const std::optional<Target> t = touchTarget(l.words[1], d, error);
+    if (!t) return CommandResult::failed(error);
+    if (!t->field) return CommandResult::failed(l.words[1] + " is not an input field");
+    if (!t->field->canEdit()) return CommandResult::failed(l.words[1] + " cannot be edited");
+    UiSystem& ui = UiSystem::current();
+    ui.tap(t->at);
+    if (ui.focused() != t->field) {
+        GameObject* top = ui.hitTest(t->at);
+        return CommandResult::failed(l.words[1] + " is covered by " +
+                                     (top ? top->path() : std::string("nothing it can take")));
+    }
+    t->field->paste(l.rest(2));
+    d.frames(1);
+    return CommandResult::ok();
+}
+
 }  // namespace
 
 void addUiCommands(Driver& driver) {
     driver.addCommand("tap", tap);
     driver.addCommand("type", type);
+    driver.addCommand("hold", hold);
+    driver.addCommand("paste", paste);
 }
 
 }  // namespace nd

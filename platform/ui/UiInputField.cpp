@@ -106,6 +106,33 @@ void UiInputField::eraseLastCharacter() {
     text.erase(end > 0 ? end - 1 : 0);
 }
 
+bool UiInputField::paste(std::string_view value) {
+    if (!canEdit()) return false;
+    focus();
+    partial_.clear();
+    missing_ = 0;
+    std::size_t count = characterCount(text);
+    bool added = false;
+    for (std::size_t i = 0; i < value.size();) {
+        const auto lead = static_cast<unsigned char>(value[i]);
+        std::size_t length = sequenceLength(lead);
+        bool whole = length > 0 && i + length <= value.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = isContinuation(static_cast<unsigned char>(value[i + k]));
+        if (!whole || (length == 1 && (lead < 0x20 || lead == 0x7F))) {
+            ++i;  // not a character that can be typed
+            continue;
+        }
+        if (characterLimit > 0 && count >= std::size_t(characterLimit)) break;
+        text.append(value.substr(i, length));
+        ++count;
+        added = true;
+        i += length;
+    }
+    if (added) changed();
+    return added;
+}
+
 void UiInputField::setText(std::string value) {
     partial_.clear();
     missing_ = 0;

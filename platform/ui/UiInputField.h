@@ -7,6 +7,7 @@
 // its focus without raising onEndEdit.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/EventList.h"
@@ -32,6 +33,10 @@ public:
     // Takes focus if needed and types one byte. False when the field cannot be edited or the
     // byte was refused (control character, limit reached, stray continuation byte).
     bool typeCharacter(char c);
+    // A paste: appends the whole characters of `value` that fit under characterLimit (control
+    // characters and broken UTF-8 are left out) and raises onValueChanged once. False when the
+    // field cannot be edited or nothing was added.
+    bool paste(std::string_view value);
     // Replaces the text, cut to characterLimit; raises onValueChanged if it changed.
     void setText(std::string value);
 

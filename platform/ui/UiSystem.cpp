@@ -143,7 +143,8 @@ UiButton* UiSystem::buttonAt(glm::vec2 p) const {
     return dynamic_cast<UiButton*>(touchOwnerAt(p));
 }
 
-bool UiSystem::tap(glm::vec2 p) {
+bool UiSystem::fingerDown(std::int64_t finger, glm::vec2 p) {
+    fingerCancel(finger);
     Component* owner = touchOwnerAt(p);
     if (auto* field = dynamic_cast<UiInputField*>(owner); field && field->canEdit()) {
         field->focus();
@@ -152,9 +153,29 @@ bool UiSystem::tap(glm::vec2 p) {
     // Anything else ends the edit first, so a button's handlers see the finished text.
     setFocus(nullptr);
     auto* button = dynamic_cast<UiButton*>(owner);
-    if (!button || !button->canPress()) return false;
-    button->press();
+    if (!button || !button->hold()) return false;
+    held_[finger].reset(button);
     return true;
+}
+
+void UiSystem::fingerUp(std::int64_t finger) { lift(finger, true); }
+
+void UiSystem::fingerCancel(std::int64_t finger) { lift(finger, false); }
+
+void UiSystem::lift(std::int64_t finger, bool click) {
+    const auto it = held_.find(finger);
+    if (it == held_.end()) return;
+    UiButton* button = it->second.tryGet();
+    held_.erase(it);
+    if (button) button->letGo(click);
+}
+
+bool UiSystem::tap(glm::vec2 p) {
+    // Its own finger id, apart from any real finger that may be down.
+    constexpr std::int64_t kTapFinger = -1;
+    const bool taken = fingerDown(kTapFinger, p);
+    fingerUp(kTapFinger);
+    return taken;
 }
 
 bool UiSystem::drag(glm::vec2 p, glm::vec2 pixels) {
@@ -188,6 +209,7 @@ void UiSystem::dropFocus() {
 }
 
 void UiSystem::sceneUnloading() {
+    held_.clear();
     if (UiInputField* field = focused()) field->focused_ = false;
     focused_.reset();
 }

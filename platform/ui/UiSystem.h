@@ -4,6 +4,9 @@
 // inside a canvas parents before children and earlier siblings before later ones, so the
 // topmost element is the last one drawn. Only shown graphics that are raycast targets take a
 // touch; an element inside a scroll strip takes it only inside the strip's window.
+#include <cstdint>
+#include <map>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/Ref.h"
@@ -48,9 +51,16 @@ public:
     // canvas), whether interactable or not; nullptr when none or something else is on top.
     UiButton* buttonAt(glm::vec2 screenPoint) const;
 
-    // A finger tap: presses the button under it, or focuses the input field under it. A tap
-    // anywhere else ends the edit of the focused field. True when a button was pressed or a
-    // field focused.
+    // A finger lands: holds the button under it (UiButton::isHeld, onDown) or focuses the
+    // input field under it; landing anywhere else ends the edit of the focused field. True
+    // when a button was taken or a field focused. A finger id already down lifts first.
+    bool fingerDown(std::int64_t finger, glm::vec2 screenPoint);
+    // The finger lifts: its button lets go and, still shown and interactable, is pressed.
+    void fingerUp(std::int64_t finger);
+    // The finger became a drag or was taken away: its button lets go without a press.
+    void fingerCancel(std::int64_t finger);
+    // A finger tap: a landing and a lift at once (presses the button under it, or focuses the
+    // field under it). True when a button was pressed or a field focused.
     bool tap(glm::vec2 screenPoint);
     // A finger drag starting at `screenPoint`: scrolls the strip under it. True when one moved.
     bool drag(glm::vec2 screenPoint, glm::vec2 pixels);
@@ -69,10 +79,12 @@ private:
     // The nearest enabled button or input field at or above the topmost element, within its
     // canvas.
     Component* touchOwnerAt(glm::vec2 screenPoint) const;
+    void lift(std::int64_t finger, bool click);
 
     World& world_;
     UiSystem* previous_ = nullptr;
     Ref<UiInputField> focused_;
+    std::map<std::int64_t, Ref<UiButton>> held_;  // finger -> the button it holds
 };
 
 }  // namespace nd
