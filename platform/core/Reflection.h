@@ -76,6 +76,8 @@ struct FieldInfo {
     // Component* (as void*) or record -> the field
     std::function<void*(void*)> address;
     std::string label;  // "Class.field", names the field in error lines
+    // A reference the scene must set: `--check-scenes` reports it when a scene leaves it empty.
+    bool required = false;
 };
 
 struct OpInfo {
@@ -250,6 +252,12 @@ public:
         info_.fields.push_back({std::move(name), &typeOf<V>(), [member](void* c) -> void* {
                                     return &(static_cast<T*>(static_cast<Component*>(c))->*member);
                                 }});
+        return *this;
+    }
+
+    // Marks the field declared last as one every scene must set (see FieldInfo::required).
+    ClassBuilder& required() {
+        info_.fields.back().required = true;
         return *this;
     }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/scenefile/SceneFileLoader.h"
 #include "platform/scenefile/SceneLibrary.h"
 
@@ -37,7 +39,9 @@ public:
         if (!text) return report({{shown, "", "cannot read the file"}});
         Engine scratch;
         std::vector<SceneError> errors;
-        SceneFileLoader(scratch.world(), library_, errors).loadText(text->file, text->json);
+        SceneFileLoader loader(scratch.world(), library_, errors);
+        loader.loadText(text->file, text->json);
+        for (GameObject* root : loader.roots()) unsetRequired(text->file, *root, errors);
         report(errors);
     }
 
@@ -61,6 +65,26 @@ public:
     std::size_t errorCount() const { return seen_.size(); }
 
 private:
+    // References a class marks required and the scene left empty. Only whole scenes are asked:
+    // a prefab's references to the rest of the screen are set where the prefab is placed.
+    static void unsetRequired(const std::string& file, const GameObject& object,
+                              std::vector<SceneError>& errors) {
+        for (const auto& c : object.components()) {
+            for (const FieldInfo& f : c->classInfo().fields) {
+                if (!f.required) continue;
+                const void* at = f.address(c.get());
+                bool set = true;
+                if (f.type->kind == FieldKind::ObjectRef)
+                    set = static_cast<const Ref<GameObject>*>(at)->alive();
+                else if (f.type->kind == FieldKind::ComponentRef)
+                    set = f.type->getComponentRef(at) != nullptr;
+                if (!set)
+                    errors.push_back({file, object.path(), f.label + ": required reference not set"});
+            }
+        }
+        for (const GameObject* child : object.children()) unsetRequired(file, *child, errors);
+    }
+
     void badName(const std::string& shown, const char* what) {
         report({{shown, "", std::string("not a valid ") + what +
                                 " name (letters, digits, '_', '-' and spaces only)"}});

@@ -24,7 +24,33 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+// A component whose `target` every scene must set; `spare` may stay empty.
+struct Watcher : nd::Component {
+    Ref<GameObject> target;
+    Ref<GameObject> spare;
+};
+
 }  // namespace
+
+ND_COMPONENT(Watcher) { r.field("target", &Watcher::target).required().field("spare", &Watcher::spare); }
+
+// A prefab leaves its references to the rest of the screen to the scene that places it; the
+// scene is where an unset one is reported.
+TEST(CheckScenes, RequiredReferencesLeftUnsetByAScene) {
+    sftest::TempFolder dir;
+    dir.write("scenes/prefabs/watch.json",
+              R"({"object": {"name": "Watch", "components": [{"class": "Watcher"}]}})");
+    dir.write("scenes/Unset.json", R"({"objects": [{"name": "Group", "children": [
+        {"prefab": "watch"}]}]})");
+    dir.write("scenes/Set.json", R"({"objects": [{"name": "Tree"}, {"prefab": "watch",
+        "overrides": [{"components": {"Watcher": {"target": "/Tree"}}}]}]})");
+    std::ostringstream out;
+    EXPECT_EQ(checkScenes(dir.path() / "scenes", out), 1);
+    EXPECT_EQ(lines(out.str()), (std::vector<std::string>{
+                                    "scenes/Unset.json: /Group/Watch: Watcher.target: required "
+                                    "reference not set",
+                                    "2 scene files, 1 errors"}));
+}
 
 TEST(CheckScenes, ReportsEveryErrorOnceAndFails) {
     sftest::TempFolder dir;

@@ -1,0 +1,53 @@
+#include "levels/LevelStaging.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Reflection.h"
+#include "platform/effects/OutlineHighlight.h"
+
+namespace nd::staging {
+
+void show(Component& script, const char* operation, const Ref<GameObject>& object, bool on) {
+    step(script, operation, [&] { object->setActive(on); });
+}
+
+void outline(Component& script, const char* operation, const Ref<GameObject>& object, bool on) {
+    step(script, operation, [&] {
+        auto* highlight = object->getComponent<OutlineHighlight>();
+        if (!highlight)
+            throw std::runtime_error(std::string(object.label() ? object.label() : "object") +
+                                     ": " + object->path() + " has no OutlineHighlight");
+        highlight->setEnabled(on);
+    });
+}
+
+void moveTo(Component& script, const char* operation, const Ref<GameObject>& object,
+            const Ref<GameObject>& marker) {
+    step(script, operation, [&] {
+        Transform& target = marker->transform();
+        object->transform().setPosition(target.position());
+        object->transform().setRotation(target.rotation());
+    });
+}
+
+// The neighbour is reached through its reflection table: both fields are the ones every level
+// script and reaction writes, by these names.
+void setChaseDistances(Component& script, const char* operation, const Ref<GameObject>& enemy,
+                       float distance) {
+    step(script, operation, [&] {
+        const ClassInfo* ai = ClassRegistry::get().find("NeighbourAi");
+        Component* c = ai ? enemy->getComponent(*ai) : nullptr;
+        if (!c)
+            throw std::runtime_error(std::string(enemy.label() ? enemy.label() : "object") + ": " +
+                                     enemy->path() + " has no NeighbourAi");
+        for (const char* name : {"chase_Distance", "current_Chase_Distance"}) {
+            const FieldInfo* f = ai->field(name);
+            if (!f || f->type->kind != FieldKind::Float)
+                throw std::logic_error(std::string("NeighbourAi has no float field ") + name);
+            *static_cast<float*>(f->address(c)) = distance;
+        }
+    });
+}
+
+}  // namespace nd::staging

@@ -1,0 +1,36 @@
+#pragma once
+// What every level script does to its level: show and hide the objects its fields refer to,
+// switch outlines, move the neighbour, set the neighbour's chase distances. Each call is a step
+// of its own behind the exception boundary, so missing scene content (a field the scene left
+// unset, an object without the component the step needs) is one error line naming the script's
+// object, its class and the field, and the script goes on with its next step.
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+
+namespace nd::staging {
+
+// Runs one step of `script`'s operation `operation` behind the exception boundary.
+template <class F>
+void step(Component& script, const char* operation, F&& fn) {
+    World::guarded(&script.gameObject(), &script, operation, std::forward<F>(fn));
+}
+
+// Shows or hides the object of a field.
+void show(Component& script, const char* operation, const Ref<GameObject>& object, bool on);
+
+// Switches the outline highlight on the object of a field.
+void outline(Component& script, const char* operation, const Ref<GameObject>& object, bool on);
+
+// Moves `object` to the position and rotation of `marker`.
+void moveTo(Component& script, const char* operation, const Ref<GameObject>& object,
+            const Ref<GameObject>& marker);
+
+// Sets chase_Distance and current_Chase_Distance of the neighbour AI on `enemy`.
+void setChaseDistances(Component& script, const char* operation, const Ref<GameObject>& enemy,
+                       float distance);
+
+}  // namespace nd::staging

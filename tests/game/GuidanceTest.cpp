@@ -1,0 +1,143 @@
+// The level screen's guidance: dialogs per level, rewarded hints through the real advert path,
+// the hint panel and the mission panel.
+#include <gtest/gtest.h>
+
+#include "LevelScreenFixture.h"
+
+namespace ndtest {
+
+using GuidanceTest = LevelScreenFixture;
+
+// Which boxes stay shown after a run of operations, and whether the on-screen controls do.
+TEST_F(GuidanceTest, DialogsShowAndHideByLevel) {
+    struct Case {
+        int level;
+        std::vector<const char*> ops;
+        const char* shown;  // '1'..'4' for the boxes left shown
+        bool controls;
+    };
+    const Case cases[] = {
+        {1, {"Dialoge1On"}, "1", true},  // dialog 1 leaves the controls as they are
+        {1, {"Dialoge2On"}, "2", false},
+        {1, {"Dialoge3On"}, "3", false},
+        {1, {"Dialoge4On", "Dialoge1On"}, "14", false},
+        {6, {"Dialoge4On", "Dialoge1On"}, "1", false},  // level 6 keeps dialog 4 away
+        {6, {"Dialoge4On", "Dialoge3On"}, "3", false},
+        {3, {"Dialoge4On", "Dialogesoff"}, "", true},
+        {18, {"Dialoge4On", "Dialogesoff"}, "", true},
+        {17, {"Dialoge4On", "Dialogesoff"}, "4", true},
+        {1, {"Dialoge1On", "Dialoge3On", "Dialogesoff"}, "", true},
+    };
+    for (const Case& c : cases) {
+        play(c.level);
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", " + c.ops.back());
+        for (const char* op : c.ops) nd::callOperation(dialogs(), op);
+        const std::string shown = c.shown;
+        EXPECT_EQ(dialogs().Dialouge1->activeSelf(), shown.find('1') != std::string::npos);
+        EXPECT_EQ(dialogs().Dialouge2->activeSelf(), shown.find('2') != std::string::npos);
+        EXPECT_EQ(dialogs().Dialouge3->activeSelf(), shown.find('3') != std::string::npos);
+        EXPECT_EQ(dialogs().Dialouge4->activeSelf(), shown.find('4') != std::string::npos);
+        EXPECT_EQ(gm().playerControls->activeSelf(), c.controls);
+    }
+    EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
+TEST_F(GuidanceTest, ClosingADialogRestartsTimeAndABoxTheLevelLacksIsNoFault) {
+    play(2);
+    engine.time().timeScale = 0;
+    dialogs().Dialouge2.reset();
+    dialogs().Dialoge3On();
+    dialogs().Dialogesoff();
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_TRUE(nd::Log::get().errors().empty());
+    // Showing a box the level does not have is one error line naming the field.
+    dialogs().Dialoge2On();
+    ASSERT_EQ(nd::Log::get().errors().size(), 1u);
+    EXPECT_NE(nd::Log::get().errors()[0].find("dialoges.Dialouge2"), std::string::npos);
+}
+
+TEST_F(GuidanceTest, HintButtonOnlyWhereTheLevelHasHints) {
+    for (auto [level, button] : {std::pair{1, true}, {2, false}, {3, true}, {25, false}}) {
+        play(level);
+        EXPECT_EQ(shown("/Canvas/HintBtn"), button) << "level " << level;
+    }
+}
+
+// Reward 5 in level 3, asked for by the hint button and earned through the advertising service.
+TEST_F(GuidanceTest, AnEarnedHintOutlinesRevealsAndShowsItsPicture) {
+    play(3);
+    auto& level3 = hints().Levels[2].Hints;
+    hints().HintRewardedAd(5);
+    EXPECT_EQ(stored("Reward"), 5);
+    earnReward();
+    EXPECT_EQ(stored("Reward"), 0);
+    EXPECT_TRUE(outlineOn(level3[3]));
+    EXPECT_FALSE(outlineOn(level3[0]));
+    EXPECT_TRUE(level3[2]->activeSelf());
+    EXPECT_FALSE(level3[1]->activeSelf());
+    EXPECT_TRUE(hints().WaterBottleHintImage->activeSelf());
+    EXPECT_FALSE(hints().NapkinHintImage->activeSelf());
+
+    // Reopening the panel hides the picture again; the outline and the revealed object stay.
+    nd::GameObject* panel = engine.world().resolvePath("/Canvas/HintPanel")[0];
+    EXPECT_FALSE(panel->activeSelf());
+    panel->setActive(true);
+    EXPECT_FALSE(hints().WaterBottleHintImage->activeSelf());
+    EXPECT_TRUE(outlineOn(level3[3]));
+    EXPECT_TRUE(level3[2]->activeSelf());
+    EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
+TEST_F(GuidanceTest, AHintWithoutItsObjectStillShowsItsPicture) {
+    play(2);  // level 2's entry is empty
+    hints().WaterGunHint();
+    EXPECT_TRUE(hints().WaterGunHintImage->activeSelf());
+    ASSERT_EQ(nd::Log::get().errors().size(), 1u);
+    EXPECT_NE(nd::Log::get().errors()[0].find("no hint object 0 for level 2"), std::string::npos);
+    // The level-4 and level-5 scripts are not there: their guides are left alone, silently.
+    nd::Log::get().clearErrors();
+    hints().Level4SavePointHint();
+    EXPECT_TRUE(hints().SavePointHintImage->activeSelf());
+    EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
+TEST_F(GuidanceTest, NoVideoReadyGivesNoHint) {
+    ads.setFill(nd::AdFill::None);
+    play(1);
+    hints().HintRewardedAd(2);
+    frames(10);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_FALSE(hints().KeyHintImage->activeSelf());
+    EXPECT_FALSE(outlineOn(hints().Levels[0].Hints[0]));
+}
+
+TEST_F(GuidanceTest, HintPanelPagesOfTheLevel) {
+    play(5);
+    auto& pages = nd::HintPanelManager::Instance->Hints[4].LevelHint;
+    EXPECT_TRUE(nd::HintPanelManager::Instance->firstTime);
+    EXPECT_TRUE(pages[0]->activeSelf());
+    EXPECT_FALSE(pages[1]->activeSelf());
+    nd::HintPanelManager::Instance->nextPage();
+    EXPECT_FALSE(pages[0]->activeSelf());
+    EXPECT_TRUE(pages[1]->activeSelf());
+}
+
+TEST_F(GuidanceTest, MissionPanelShowsTheLevelsText) {
+    play(12);
+    auto* mission = engine.world().findObjectOfType<nd::MissionUI>();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_TRUE(shown("/Canvas/panelMission"));
+    EXPECT_EQ(mission->txtMission->text, "mission 12");
+    mission->btnCloseBriefing();
+    EXPECT_FALSE(shown("/Canvas/panelMission"));
+    mission->btnOpenBriefing();
+    EXPECT_TRUE(shown("/Canvas/panelMission"));
+
+    // A level past the texts keeps the panel open and says which level lacks one.
+    mission->missions.resize(3);
+    mission->start();
+    ASSERT_EQ(nd::Log::get().errors().size(), 1u);
+    EXPECT_NE(nd::Log::get().errors()[0].find("no text for level 12"), std::string::npos);
+}
+
+}  // namespace ndtest

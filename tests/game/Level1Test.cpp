@@ -1,0 +1,153 @@
+// Level 1's staging from its opening to the way out, on a small level screen: the opening
+// cutscene, dialog 1 with the player kept away until it closes, the trail to the alarm,
+// cutscene 2 and what it leaves behind.
+#include <gtest/gtest.h>
+
+#include "game_flow/LevelScript.h"
+#include "levels/Level1_Cutscene1.h"
+#include "platform/core/Reflection.h"
+
+#include "LevelScreenFixture.h"
+
+namespace ndtest {
+
+struct Level1Test : LevelScreenFixture {
+    nd::Level1_Cutscene1* script = nullptr;
+    nd::GameObject* enemy = nullptr;
+    nd::GameObject* marker = nullptr;
+
+    Level1Test() {
+        more = [this](nd::World& w) {
+            nd::GameObject* root = scenes.levelRoots[0];
+            script = root->addComponent<nd::Level1_Cutscene1>();
+            script->Cutscene1Offtime = 2;
+            script->Cutscene2Offtime = 3;
+            script->Player = rootNamed(w, "Player");
+            enemy = w.createObject("Enemy", nullptr, false);
+            if (const nd::ClassInfo* ai = nd::ClassRegistry::get().find("NeighbourAi"))
+                enemy->addComponent(*ai);
+            script->Enemy = enemy;
+            script->Playerthings = FlowScenes::child(w, root, "Playerthings");
+            script->ClosedMainDoor = FlowScenes::child(w, root, "ClosedMainDoor");
+            script->StoreRoomDoor = FlowScenes::child(w, root, "StoreRoomDoor");
+            script->Cutscene1 = FlowScenes::child(w, root, "Cutscene1", false);
+            script->Cutscene2 = FlowScenes::child(w, root, "Cutscene2", false);
+            marker = FlowScenes::child(w, root, "EnemyTransFormPosition");
+            marker->transform().setLocalPosition({4, 0, -3});
+            script->EnemyTransFormPosition = marker;
+            script->LevelCompleteMagicEuraParticle =
+                FlowScenes::child(w, root, "LevelCompleteMagicEuraParticle", false);
+            script->fireAlarm_FootStep = FlowScenes::child(w, root, "fireAlarm_FootStep", false);
+            script->escape_FootStep = FlowScenes::child(w, root, "escape_FootStep", false);
+            script->lockDoor = outlined(w, root, "lockDoor");
+            script->panelParticle = FlowScenes::child(w, root, "panelParticle");
+            script->panel = outlined(w, root, "panel");
+            script->panel->getComponent<nd::OutlineHighlight>()->setEnabled(true);
+            script->HintKey = hintKey;
+        };
+    }
+
+    bool on(const nd::Ref<nd::GameObject>& o) { return o->activeSelf(); }
+    float aiField(const char* name) {
+        const nd::ClassInfo* ai = nd::ClassRegistry::get().find("NeighbourAi");
+        return *static_cast<float*>(ai->field(name)->address(enemy->getComponent(*ai)));
+    }
+};
+
+TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
+    play(1);
+    ASSERT_EQ(nd::Level1_Cutscene1::instance.tryGet(), script);
+    ASSERT_EQ(nd::LevelScript::find(1, "Level1_Cutscene1").component(), script);
+
+    // The opening: only the cutscene plays.
+    EXPECT_FALSE(on(script->Player));
+    EXPECT_FALSE(on(script->Playerthings));
+    EXPECT_FALSE(on(script->Enemy));
+    EXPECT_FALSE(on(script->ClosedMainDoor));
+    EXPECT_TRUE(on(script->Cutscene1));
+    EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
+
+    // Waits stand still while time does.
+    engine.time().timeScale = 0;
+    seconds(3);
+    EXPECT_TRUE(on(script->Cutscene1));
+    engine.time().timeScale = 1;
+    seconds(2.1f);
+    EXPECT_FALSE(on(script->Cutscene1));
+    EXPECT_TRUE(dialogs().Dialouge1->activeSelf());
+    EXPECT_FALSE(on(script->Player));  // the player stays away while dialog 1 shows
+
+    // The dialog's close control: the dialog goes, the player and the neighbour come back.
+    dialogs().Dialogesoff();
+    script->Dialog1Close();
+    EXPECT_TRUE(on(script->Player));
+    EXPECT_TRUE(on(script->Enemy));
+    EXPECT_FALSE(on(script->ClosedMainDoor));
+    EXPECT_TRUE(on(script->fireAlarm_FootStep));
+    EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
+
+    // The alarm: cutscene 2 with the neighbour at its marker, everyone else away.
+    script->CutScene2On();
+    EXPECT_FALSE(outlineOn(script->panel));
+    EXPECT_FALSE(on(script->panelParticle));
+    EXPECT_FALSE(on(script->Player));
+    EXPECT_FALSE(on(script->Enemy));
+    EXPECT_FALSE(on(script->StoreRoomDoor));
+    EXPECT_TRUE(on(script->Cutscene2));
+    EXPECT_EQ(enemy->transform().position(), marker->transform().position());
+    seconds(2.9f);
+    EXPECT_TRUE(on(script->Cutscene2));
+    seconds(0.2f);
+
+    // After it: back in play, the way out lit, the main door closed again, dialog 3.
+    EXPECT_FALSE(on(script->Cutscene2));
+    EXPECT_TRUE(on(script->StoreRoomDoor));
+    EXPECT_TRUE(on(script->Player));
+    EXPECT_TRUE(on(script->Enemy));
+    EXPECT_FALSE(on(script->Playerthings));  // never back in this level
+    EXPECT_TRUE(on(script->LevelCompleteMagicEuraParticle));
+    EXPECT_TRUE(on(script->escape_FootStep));
+    EXPECT_TRUE(on(script->ClosedMainDoor));
+    EXPECT_TRUE(dialogs().Dialouge3->activeSelf());
+    EXPECT_FALSE(gm().playerControls->activeSelf());
+    if (nd::ClassRegistry::get().find("NeighbourAi")) {
+        EXPECT_FLOAT_EQ(aiField("chase_Distance"), 2);
+        EXPECT_FLOAT_EQ(aiField("current_Chase_Distance"), 2);
+        EXPECT_TRUE(nd::Log::get().errors().empty());
+    }
+
+    // The key hint's own operation outlines the key; the rewarded one does the same.
+    EXPECT_FALSE(outlineOn(script->HintKey));
+    script->KeyHintReward();
+    EXPECT_TRUE(outlineOn(script->HintKey));
+}
+
+TEST_F(Level1Test, MissingContentIsOneLineAndTheLevelGoesOn) {
+    more = [this, staging = more](nd::World& w) {
+        staging(w);
+        script->ClosedMainDoor.reset();
+        script->panel->removeComponent(script->panel->getComponent<nd::OutlineHighlight>());
+    };
+    play(1);
+    const auto& errors = nd::Log::get().errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("/Levels/Level01 Level1_Cutscene1.start: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("Level1_Cutscene1.ClosedMainDoor: not set"), std::string::npos);
+    EXPECT_TRUE(on(script->Cutscene1));  // the steps after the missing one ran
+
+    script->CutScene2On();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("Level1_Cutscene1.panel: /Levels/Level01/panel has no OutlineHighlight"),
+              std::string::npos) << errors[1];
+    EXPECT_TRUE(on(script->Cutscene2));
+}
+
+TEST_F(Level1Test, OtherLevelsFindNoLevel1Script) {
+    play(2);  // level 1's root stays off: its script is never created
+    EXPECT_FALSE(nd::LevelScript::find(1, "Level1_Cutscene1"));
+    EXPECT_FALSE(nd::LevelScript::find(2, "Level1_Cutscene1"));
+    nd::LevelScript::find(1, "Level1_Cutscene1").call("CutScene2On");
+    EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
+}  // namespace ndtest
