@@ -8,6 +8,9 @@ ND_COMPONENT(MeshRenderer) {
         .field("radius", &MeshRenderer::radius)
         .field("height", &MeshRenderer::height)
         .field("colour", &MeshRenderer::colour)
+        .field("surface", &MeshRenderer::surface)
+        .field("patternColour", &MeshRenderer::patternColour)
+        .field("patternScale", &MeshRenderer::patternScale)
         .field("isStatic", &MeshRenderer::isStatic)
         .field("receivesLight", &MeshRenderer::receivesLight);
 }
