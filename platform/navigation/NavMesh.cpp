@@ -6,6 +6,7 @@
 #include <DetourCommon.h>
 
 #include "platform/core/Log.h"
+#include "platform/navigation/NavMeshBuilder.h"
 
 namespace nd {
 
@@ -57,10 +58,12 @@ float NavPath::length() const {
 }
 
 std::unique_ptr<NavMesh> NavMesh::create(unsigned char* data, int size, std::size_t linkCount,
-                                         const NavMeshSettings& settings) {
+                                         const NavMeshSettings& settings,
+                                         const std::vector<NavBlockDesc>& blocks) {
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     mesh->settings_ = settings;
     if (!mesh->init(data, size, linkCount)) return nullptr;
+    mesh->findBlocks(blocks);
     return mesh;
 }
 
@@ -105,6 +108,60 @@ void NavMesh::findLinks(std::size_t linkCount) {
         link.connected = ends >= 2;
         if (!link.connected) mesh_->setPolyFlags(link.ref, 0);
     }
+}
+
+// Each polygon of the block area belongs to the box its centre lies in (the nearest box centre
+// where boxes touch).
+void NavMesh::findBlocks(const std::vector<NavBlockDesc>& blocks) {
+    blocks_.assign(blocks.size(), Block{});
+    if (blocks.empty()) return;
+    const dtNavMesh& nav = *mesh_;
+    const dtMeshTile* tile = nav.getTile(0);
+    if (!tile || !tile->header) return;
+    const dtPolyRef base = nav.getPolyRefBase(tile);
+    const float margin = settings_.cellSize * 2;
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+        const dtPoly& poly = tile->polys[p];
+        if (poly.getType() != DT_POLYTYPE_GROUND || poly.getArea() != kNavBlockArea) continue;
+        Vec3 centre(0, 0, 0);
+        for (int v = 0; v < poly.vertCount; ++v) {
+            const float* q = &tile->verts[poly.verts[v] * 3];
+            centre += Vec3(q[0], q[1], q[2]);
+        }
+        centre /= float(poly.vertCount);
+        std::size_t best = blocks.size();
+        float bestDistance = FLT_MAX;
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const NavBlockDesc& box = blocks[b];
+            const float yaw = glm::radians(box.yawDegrees);
+            const Vec3 d = centre - box.center;
+            const float lx = d.x * std::cos(yaw) - d.z * std::sin(yaw);
+            const float lz = d.x * std::sin(yaw) + d.z * std::cos(yaw);
+            if (std::abs(lx) > box.halfExtents.x + margin ||
+                std::abs(lz) > box.halfExtents.z + margin ||
+                d.y < -box.halfExtents.y - settings_.agentClimb - margin ||
+                d.y > box.halfExtents.y + margin)
+                continue;
+            const float distance = glm::length(d);
+            if (distance < bestDistance) bestDistance = distance, best = b;
+        }
+        if (best < blocks.size()) blocks_[best].polys.push_back(base | dtPolyRef(p));
+    }
+}
+
+bool NavMesh::blocked(std::size_t block) const {
+    return block < blocks_.size() && blocks_[block].blocked;
+}
+
+std::size_t NavMesh::blockPolyCount(std::size_t block) const {
+    return block < blocks_.size() ? blocks_[block].polys.size() : 0;
+}
+
+bool NavMesh::setBlocked(std::size_t block, bool on) {
+    if (block >= blocks_.size() || blocks_[block].blocked == on) return false;
+    blocks_[block].blocked = on;
+    for (dtPolyRef ref : blocks_[block].polys) mesh_->setPolyFlags(ref, on ? 0 : kNavWalkFlag);
+    return true;
 }
 
 int NavMesh::polyCount() const {

@@ -16,6 +16,10 @@ namespace nd {
 // Polygon flags: ground polygons walk, link polygons carry the link flag while enabled.
 inline constexpr unsigned short kNavWalkFlag = 1;
 inline constexpr unsigned short kNavLinkFlag = 2;
+// Recast area of the floor inside block boxes (doorways), walked while the block is open.
+inline constexpr unsigned char kNavBlockArea = 1;
+
+struct NavBlockDesc;
 
 enum class NavPathStatus { Complete, Partial, Invalid };
 
@@ -31,7 +35,8 @@ class NavMesh {
   public:
     // Takes ownership of Detour tile data; link i of the builder carries user id i.
     static std::unique_ptr<NavMesh> create(unsigned char* data, int size, std::size_t linkCount,
-                                           const NavMeshSettings& settings);
+                                           const NavMeshSettings& settings,
+                                           const std::vector<NavBlockDesc>& blocks = {});
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
@@ -48,6 +53,14 @@ class NavMesh {
     bool linkEnabled(std::size_t link) const;
     // Returns whether the state changed.
     bool setLinkEnabled(std::size_t link, bool on);
+
+    // Blocks: boxes of floor shut to every path while blocked (a closed door). Switching one
+    // only changes polygon flags. Returns whether the state changed.
+    std::size_t blockCount() const { return blocks_.size(); }
+    bool blocked(std::size_t block) const;
+    bool setBlocked(std::size_t block, bool on);
+    // The polygons the block's box took; none when it stood on no floor.
+    std::size_t blockPolyCount(std::size_t block) const;
 
     // For path followers: the polygon nearest to point in the search box, 0 if none.
     dtPolyRef nearestPoly(const Vec3& point, Vec3& nearest) const;
@@ -74,9 +87,14 @@ class NavMesh {
         bool connected = false;
         bool enabled = true;
     };
+    struct Block {
+        std::vector<dtPolyRef> polys;
+        bool blocked = false;
+    };
     NavMesh() = default;
     bool init(unsigned char* data, int size, std::size_t linkCount);
     void findLinks(std::size_t linkCount);
+    void findBlocks(const std::vector<NavBlockDesc>& blocks);
 
     struct MeshFree {
         void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
@@ -89,6 +107,7 @@ class NavMesh {
     dtQueryFilter filter_;
     NavMeshSettings settings_;
     std::vector<Link> links_;
+    std::vector<Block> blocks_;
     // The polygons of the path being found; queries on one mesh never run at the same time
     // (the Detour query they share is not thread-safe either).
     mutable std::vector<dtPolyRef> scratch_;

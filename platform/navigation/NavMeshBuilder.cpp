@@ -92,13 +92,35 @@ bool rasterize(Stages& st, const rcConfig& cfg, const std::vector<float>& v,
     return true;
 }
 
-bool partition(Stages& st, const rcConfig& cfg) {
+// The floor inside each block box becomes an area of its own, so the regions, and with them the
+// polygons, end at the box's sides.
+void markBlocks(Stages& st, const std::vector<NavBlockDesc>& blocks, const NavMeshSettings& s) {
+    for (const NavBlockDesc& b : blocks) {
+        const float yaw = glm::radians(b.yawDegrees);
+        const Vec3 ax(std::cos(yaw), 0, -std::sin(yaw));  // the box's x axis
+        const Vec3 az(std::sin(yaw), 0, std::cos(yaw));   // its z axis
+        float verts[12];
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 p = b.center + ax * (corners[i][0] * b.halfExtents.x) +
+                           az * (corners[i][1] * b.halfExtents.z);
+            verts[i * 3] = p.x, verts[i * 3 + 1] = p.y, verts[i * 3 + 2] = p.z;
+        }
+        // From a step below the box's bottom, so a floor level with it is inside.
+        rcMarkConvexPolyArea(&st.ctx, verts, 4, b.center.y - b.halfExtents.y - s.agentClimb,
+                             b.center.y + b.halfExtents.y, kNavBlockArea, *st.compact);
+    }
+}
+
+bool partition(Stages& st, const rcConfig& cfg, const std::vector<NavBlockDesc>& blocks,
+               const NavMeshSettings& s) {
     if (!st.compact || !rcBuildCompactHeightfield(&st.ctx, cfg.walkableHeight, cfg.walkableClimb,
                                                   *st.solid, *st.compact))
         return failed("the compact height field");
     st.solid.reset();
     if (!rcErodeWalkableArea(&st.ctx, cfg.walkableRadius, *st.compact))
         return failed("the agent radius");
+    markBlocks(st, blocks, s);
     if (!rcBuildDistanceField(&st.ctx, *st.compact)) return failed("the distance field");
     if (!rcBuildRegions(&st.ctx, *st.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
         return failed("the regions");
@@ -115,7 +137,10 @@ bool polygonize(Stages& st, const rcConfig& cfg) {
                                              cfg.detailSampleMaxError, *st.detail))
         return failed("the detail mesh");
     for (int i = 0; i < st.poly->npolys; ++i)
-        st.poly->flags[i] = st.poly->areas[i] == RC_WALKABLE_AREA ? kNavWalkFlag : 0;
+        st.poly->flags[i] =
+            st.poly->areas[i] == RC_WALKABLE_AREA || st.poly->areas[i] == kNavBlockArea
+                ? kNavWalkFlag
+                : 0;
     return true;
 }
 
@@ -143,7 +168,8 @@ LinkArrays linkArrays(const std::vector<NavLinkDesc>& links) {
 }
 
 std::unique_ptr<NavMesh> toDetour(const Stages& st, const rcConfig& cfg, const NavMeshSettings& s,
-                                  const std::vector<NavLinkDesc>& links) {
+                                  const std::vector<NavLinkDesc>& links,
+                                  const std::vector<NavBlockDesc>& blocks) {
     const rcPolyMesh& pm = *st.poly;
     const rcPolyMeshDetail& dm = *st.detail;
     const LinkArrays la = linkArrays(links);
@@ -169,7 +195,7 @@ std::unique_ptr<NavMesh> toDetour(const Stages& st, const rcConfig& cfg, const N
         failed("the Detour data");
         return nullptr;
     }
-    return NavMesh::create(data, size, links.size(), s);
+    return NavMesh::create(data, size, links.size(), s, blocks);
 }
 
 }  // namespace
@@ -193,12 +219,18 @@ std::size_t NavMeshBuilder::addLink(const NavLinkDesc& link) {
     return links_.size() - 1;
 }
 
+std::size_t NavMeshBuilder::addBlock(const NavBlockDesc& block) {
+    blocks_.push_back(block);
+    return blocks_.size() - 1;
+}
+
 void NavMeshBuilder::append(const NavMeshBuilder& other) {
     const int base = int(vertices_.size() / 3);
     vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
     for (int i : other.indices_) indices_.push_back(base + i);
     areas_.insert(areas_.end(), other.areas_.begin(), other.areas_.end());
     links_.insert(links_.end(), other.links_.begin(), other.links_.end());
+    blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
 }
 
 void NavMeshBuilder::clear() {
@@ -206,6 +238,7 @@ void NavMeshBuilder::clear() {
     indices_.clear();
     areas_.clear();
     links_.clear();
+    blocks_.clear();
 }
 
 std::unique_ptr<NavMesh> NavMeshBuilder::build() const {
@@ -214,11 +247,11 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build() const {
     const std::vector<unsigned char> areas =
         triangleAreas(vertices_, indices_, areas_, settings_.maxSlope);
     Stages st;
-    if (!rasterize(st, cfg, vertices_, indices_, areas) || !partition(st, cfg) ||
-        !polygonize(st, cfg))
+    if (!rasterize(st, cfg, vertices_, indices_, areas) ||
+        !partition(st, cfg, blocks_, settings_) || !polygonize(st, cfg))
         return nullptr;
     if (st.poly->npolys == 0) return nullptr;
-    return toDetour(st, cfg, settings_, links_);
+    return toDetour(st, cfg, settings_, links_, blocks_);
 }
 
 }  // namespace nd

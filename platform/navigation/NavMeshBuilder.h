@@ -25,6 +25,13 @@ struct NavLinkDesc {
     bool bidirectional = true;
 };
 
+// A box whose floor gets polygons of its own, to be shut and opened at run time (a doorway).
+struct NavBlockDesc {
+    Vec3 center{0, 0, 0};
+    Vec3 halfExtents{0.5f, 1, 0.5f};
+    float yawDegrees = 0;  // turn of the box about the vertical axis
+};
+
 class NavMeshBuilder {
   public:
     explicit NavMeshBuilder(const NavMeshSettings& settings = {}) : settings_(settings) {}
@@ -33,12 +40,15 @@ class NavMeshBuilder {
     void addTriangles(std::span<const Vec3> vertices, std::span<const int> indices, NavArea area);
     // Returns the link's index, the one NavMesh::setLinkEnabled takes.
     std::size_t addLink(const NavLinkDesc& link);
-    // Adds another builder's triangles and links (its links after this one's).
+    // Returns the block's index, the one NavMesh::setBlocked takes.
+    std::size_t addBlock(const NavBlockDesc& block);
+    // Adds another builder's triangles, links and blocks (its own after this one's).
     void append(const NavMeshBuilder& other);
     void clear();
 
     std::size_t triangleCount() const { return areas_.size(); }
     std::size_t linkCount() const { return links_.size(); }
+    std::size_t blockCount() const { return blocks_.size(); }
     const NavMeshSettings& settings() const { return settings_; }
 
     // Null, with an error line, when Recast or Detour fail; null without one when there is
@@ -51,6 +61,7 @@ class NavMeshBuilder {
     std::vector<int> indices_;
     std::vector<NavArea> areas_;  // per triangle
     std::vector<NavLinkDesc> links_;
+    std::vector<NavBlockDesc> blocks_;
 };
 
 }  // namespace nd

@@ -8,6 +8,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/OffMeshLink.h"
 #include "platform/physics/ColliderGeometry.h"
@@ -36,7 +37,8 @@ struct SurfaceGatherer {
     std::vector<int> indices;
 
     void walk(const GameObject& o, const NavMeshSurface* inherited) {
-        if (!o.activeInHierarchy()) return;
+        // An obstacle's box stands for its object and everything below it.
+        if (!o.activeInHierarchy() || o.getComponent<NavMeshObstacle>()) return;
         const NavMeshSurface* own = o.getComponent<NavMeshSurface>();
         const NavMeshSurface* surface = own && own->enabled() ? own : inherited;
         if (surface && !carriedByBody(o)) {
@@ -85,6 +87,7 @@ void NavigationSystem::sceneUnloading() {
     for (NavMeshAgent* a : agents_) a->takeOffMesh();
     mesh_.reset();
     links_.clear();
+    obstacles_.clear();
 }
 
 void NavigationSystem::sceneLoaded() {
@@ -99,6 +102,8 @@ bool NavigationSystem::rebuild(const NavMeshBuilder& extra) {
     NavMeshBuilder builder(settings_);
     builder.append(extra);
     std::vector<LinkHolder> holders(extra.linkCount());
+    // Blocks of the prepared triangles have no component; they stay open.
+    std::vector<Ref<NavMeshObstacle>> obstacles(extra.blockCount());
     if (Engine* engine = Engine::currentOrNull()) {
         gather(engine->world(), builder);
         for (OffMeshLink* link : engine->world().findObjectsOfType<OffMeshLink>(true)) {
@@ -106,8 +111,13 @@ bool NavigationSystem::rebuild(const NavMeshBuilder& extra) {
                 {link->worldStart(), link->worldEnd(), link->radius, link->bidirectional});
             holders.push_back({Ref<OffMeshLink>(link), true});
         }
+        for (NavMeshObstacle* o : engine->world().findObjectsOfType<NavMeshObstacle>(true)) {
+            if (!o->gameObject().inScene()) continue;
+            builder.addBlock({o->worldCenter(), o->worldHalfExtents(), o->worldYawDegrees()});
+            obstacles.emplace_back(o);
+        }
     }
-    install(builder.build(), std::move(holders));
+    install(builder.build(), std::move(holders), std::move(obstacles));
     return mesh_ != nullptr;
 }
 
@@ -117,15 +127,22 @@ void NavigationSystem::gather(World& world, NavMeshBuilder& builder) {
         if (root->inScene()) gatherer.walk(*root, nullptr);
 }
 
-void NavigationSystem::install(std::unique_ptr<NavMesh> mesh, std::vector<LinkHolder> holders) {
+void NavigationSystem::install(std::unique_ptr<NavMesh> mesh, std::vector<LinkHolder> holders,
+                               std::vector<Ref<NavMeshObstacle>> obstacles) {
     mesh_ = std::move(mesh);
     links_ = std::move(holders);
-    if (mesh_)
+    obstacles_ = std::move(obstacles);
+    if (mesh_) {
         for (std::size_t i = 0; i < links_.size(); ++i)
             if (links_[i].held) {
                 const OffMeshLink* l = links_[i].link.tryGet();
                 mesh_->setLinkEnabled(i, l && l->isActiveAndEnabled());
             }
+        for (std::size_t i = 0; i < obstacles_.size(); ++i) {
+            const NavMeshObstacle* o = obstacles_[i].tryGet();
+            mesh_->setBlocked(i, o && o->blocking());
+        }
+    }
     // Placing replans each agent that had a destination on the new mesh.
     for (NavMeshAgent* a : agents_) a->placeOnMesh();
 }
@@ -138,8 +155,18 @@ void NavigationSystem::syncLinks() {
         const OffMeshLink* l = links_[i].link.tryGet();
         changed |= mesh_->setLinkEnabled(i, l && l->isActiveAndEnabled());
     }
+    for (std::size_t i = 0; i < obstacles_.size(); ++i) {
+        const NavMeshObstacle* o = obstacles_[i].tryGet();
+        changed |= mesh_->setBlocked(i, o && o->blocking());
+    }
     if (changed)
         for (NavMeshAgent* a : agents_) a->replan();
+}
+
+int NavigationSystem::blockOf(const NavMeshObstacle& obstacle) const {
+    for (std::size_t i = 0; i < obstacles_.size(); ++i)
+        if (obstacles_[i].tryGet() == &obstacle) return int(i);
+    return -1;
 }
 
 bool NavigationSystem::samplePosition(const Vec3& point, float maxDistance, Vec3& result) {

@@ -21,6 +21,7 @@ namespace nd {
 class NavMesh;
 class NavMeshAgent;
 class NavMeshBuilder;
+class NavMeshObstacle;
 class OffMeshLink;
 class World;
 struct NavPath;
@@ -53,9 +54,11 @@ class NavigationSystem : public System {
     // True when the path reaches `to`; see NavMesh::findPath.
     bool findPath(const Vec3& from, const Vec3& to, NavPath& path);
 
-    // Brings the links' usable state up to date with their objects; agents whose paths may
-    // have changed plan again.
+    // Brings the links' usable state and the obstacles' blocks up to date with their objects;
+    // agents whose paths may have changed plan again.
     void syncLinks();
+    // The mesh block of an obstacle component, or -1 when it has none (added after the build).
+    int blockOf(const NavMeshObstacle& obstacle) const;
 
     void attach(NavMeshAgent& agent);
     void detach(NavMeshAgent& agent);
@@ -67,12 +70,14 @@ class NavigationSystem : public System {
         bool held = false;  // built from a component; hand-made links have none
     };
     void gather(World& world, NavMeshBuilder& builder);
-    void install(std::unique_ptr<NavMesh> mesh, std::vector<LinkHolder> holders);
+    void install(std::unique_ptr<NavMesh> mesh, std::vector<LinkHolder> holders,
+                 std::vector<Ref<NavMeshObstacle>> obstacles);
     void separateAgents();
 
     NavMeshSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
     std::vector<LinkHolder> links_;
+    std::vector<Ref<NavMeshObstacle>> obstacles_;  // block i of the mesh
     std::vector<NavMeshAgent*> agents_;
     NavigationSystem* previous_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -65,6 +67,77 @@ TEST(NavigationSystem, SceneLoadBuildsTheMeshFromMarkedStaticGeometryOnly) {
     // Unloading drops the mesh with the scene.
     nav.sceneUnloading();
     EXPECT_FALSE(nav.mesh());
+}
+
+// Two rooms split at x 0 by a wall with a doorway at z -0.6..0.6; the closed door leaf in it
+// carries an obstacle, and a second doorway at z 2..3.2 is closed by an obstacle turned 30
+// degrees whose object is switched off.
+struct Doorway : nd::SceneSource {
+    GameObject* leaf = nullptr;
+    GameObject* turned = nullptr;
+    bool has(std::string_view name) const override { return name == "Doorway"; }
+    bool build(std::string_view, nd::World& w) override {
+        GameObject* house = w.createObject("House", nullptr, false);
+        house->addComponent<nd::NavMeshSurface>();
+        colliderBox(w, house, "Floor", {-6, -0.2f, -4}, {6, 0, 4});
+        colliderBox(w, house, "WallA", {-0.1f, 0, -4}, {0.1f, 2.5f, -0.6f});
+        colliderBox(w, house, "WallB", {-0.1f, 0, 0.6f}, {0.1f, 2.5f, 2});
+        colliderBox(w, house, "WallC", {-0.1f, 0, 3.2f}, {0.1f, 2.5f, 4});
+        leaf = colliderBox(w, house, "ClosedDoor", {-0.05f, 0, -0.6f}, {0.05f, 2.1f, 0.6f});
+        leaf->addComponent<nd::NavMeshObstacle>()->size = {0.8f, 2.1f, 1.2f};
+        turned = w.createObject("SecondDoor", house, false);
+        turned->transform().setPosition({0, 1, 2.6f});
+        turned->transform().setEulerAngles({0, 30, 0});
+        turned->addComponent<nd::NavMeshObstacle>()->size = {1.6f, 2, 1.6f};
+        turned->setActive(false);
+        return true;
+    }
+};
+
+// The closed door shuts the doorway to paths and agents, the open one lets them through, and
+// switching takes no rebuild: the mesh stays the same object.
+TEST(NavigationSystem, AnObstacleShutsItsDoorwayWhileActive) {
+    nd::Engine engine;
+    nd::NavigationSystem nav;
+    engine.addSystem(&nav);
+    Doorway scene;
+    engine.scenes().setSource(&scene);
+    ASSERT_TRUE(engine.scenes().loadNow("Doorway"));
+    const nd::NavMesh* mesh = nav.mesh();
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(mesh->blockCount(), 2u);
+    EXPECT_GT(mesh->blockPolyCount(0), 0u);
+    EXPECT_GT(mesh->blockPolyCount(1), 0u);
+
+    const Vec3 west(-3, 0, -2), east(3, 0, -2);
+    const auto through = [&](const Vec3& door) {
+        nd::NavPath path;
+        if (!nav.findPath(west, east, path)) return false;
+        for (const Vec3& c : path.corners)
+            if (std::abs(c.x) < 0.6f) return std::abs(c.z - door.z) < 1.0f;
+        return false;
+    };
+    EXPECT_TRUE(through({0, 0, 2.6f}));  // the first door closed, the second open
+    scene.turned->setActive(true);
+    nd::NavPath path;
+    EXPECT_FALSE(nav.findPath(west, east, path));
+    EXPECT_EQ(path.status, nd::NavPathStatus::Partial);
+    scene.leaf->setActive(false);
+    EXPECT_TRUE(through({0, 0, 0}));
+    EXPECT_EQ(nav.mesh(), mesh);
+
+    // An agent on its way stops at the closed door and goes on when it opens.
+    scene.leaf->setActive(true);
+    GameObject* walker = engine.world().createObject("Walker");
+    walker->transform().setPosition(west);
+    auto* agent = walker->addComponent<nd::NavMeshAgent>();
+    agent->speed = 3;
+    agent->setDestination(east);
+    for (int i = 0; i < 300; ++i) engine.frame(1.0f / 60);
+    EXPECT_LT(walker->transform().position().x, 0);
+    scene.leaf->setActive(false);
+    for (int i = 0; i < 300; ++i) engine.frame(1.0f / 60);
+    EXPECT_NEAR(walker->transform().position().x, east.x, 0.1f);
 }
 
 }  // namespace

@@ -1,0 +1,301 @@
+#include "neighbour_world/NeighbourAi.h"
+
+#include <cmath>
+
+#include "game_flow/GameManager.h"
+#include "game_flow/LevelScript.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Random.h"
+
+namespace nd {
+
+ND_COMPONENT(NeighbourAi) {
+    r.field("enemyState", &NeighbourAi::enemyState)
+        .field("walkSpeed", &NeighbourAi::walkSpeed)
+        .field("runSpeed", &NeighbourAi::runSpeed)
+        .field("chase_Distance", &NeighbourAi::chase_Distance)
+        .field("current_Chase_Distance", &NeighbourAi::current_Chase_Distance)
+        .field("attack_Distance", &NeighbourAi::attack_Distance)
+        .field("chase_After_Attack_Distance", &NeighbourAi::chase_After_Attack_Distance)
+        .field("patrol_Radius_Minimum", &NeighbourAi::patrol_Radius_Minimum)
+        .field("patrol_Radius_max", &NeighbourAi::patrol_Radius_max)
+        .field("patrol_for_this_time", &NeighbourAi::patrol_for_this_time)
+        .field("wait_before_attack", &NeighbourAi::wait_before_attack)
+        .field("CaughtAnim", &NeighbourAi::CaughtAnim)
+        .field("MainMesh", &NeighbourAi::MainMesh)
+        .field("GotHit", &NeighbourAi::GotHit)
+        .field("AttackCamera", &NeighbourAi::AttackCamera)
+        .field("isEnemyFeelFear", &NeighbourAi::isEnemyFeelFear)
+        .field("EnemyNewDestination", &NeighbourAi::EnemyNewDestination)
+        .field("IsEnemy", &NeighbourAi::IsEnemy)
+        .field("OffmeshLinks", &NeighbourAi::OffmeshLinks)
+        .op("Patrolll", &NeighbourAi::Patrolll)
+        .op("Chasee", &NeighbourAi::Chasee)
+        .op("Attack", &NeighbourAi::Attack)
+        .op("SetNewRandomDestination", &NeighbourAi::SetNewRandomDestination)
+        .op("EnableCaughtAnim", &NeighbourAi::EnableCaughtAnim)
+        .op("GameOve", &NeighbourAi::GameOve);
+}
+
+namespace {
+
+constexpr const char* kPlayerTag = "Player";
+
+float frameTime() { return Engine::current().time().deltaTime; }
+
+// Height of the neighbour's eyes above its feet, for the line of sight of a catch.
+constexpr float kEyeHeight = 1.5f;
+
+// Where the line of sight aims at the player: the middle of its capsule, else its position.
+Vec3 bodyPoint(const GameObject& player) {
+    if (const auto* mover = player.getComponent<CharacterController>())
+        return player.transform().transformPoint(mover->center);
+    return player.transform().position();
+}
+
+bool isWithin(const GameObject* o, const GameObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* NeighbourAi::attackTriggerFor(int level) {
+    switch (level) {
+    case 1: case 5: case 9: case 12: case 14: case 16: case 19: case 22: case 25:
+        return "Attack";
+    default:
+        return level >= 1 && level <= 25 ? "Attack1" : "";
+    }
+}
+
+void NeighbourAi::awake() {
+    instance = this;
+    anim = gameObject().getComponent<Animator>();
+    navAgent = gameObject().getComponent<NavMeshAgent>();
+    findTarget();
+}
+
+void NeighbourAi::findTarget() {
+    if (!Target) Target = gameObject().world().findWithTag(kPlayerTag);
+}
+
+void NeighbourAi::start() {
+    enemyState = NeighbourAii::PATROL;
+    patrol_Timer = patrol_for_this_time;
+    attack_Timer = wait_before_attack;
+    current_Chase_Distance = chase_Distance;
+}
+
+void NeighbourAi::update() {
+    if (GotHit) return;
+    // The player may have been hidden when the neighbour was created (a level's opening).
+    findTarget();
+    if (!Target) return;
+    if (enemyState == NeighbourAii::PATROL) Patrolll();
+    if (enemyState == NeighbourAii::CHASE) Chasee();
+    if (enemyState == NeighbourAii::ATTACK && IsEnemy) Attack();
+
+    if (currentLevel() == 10 || !AttackCamera || !AttackCamera->activeInHierarchy()) return;
+    catchPlayer();
+}
+
+float NeighbourAi::distanceToPlayer() const {
+    return glm::distance(transform().position(), Target->transform().position());
+}
+
+bool NeighbourAi::moving() const {
+    if (!navAgent) return false;
+    const Vec3 v = navAgent->velocity();
+    return v.x != 0 || v.y != 0 || v.z != 0;
+}
+
+void NeighbourAi::setAnimBool(const char* name, bool value) {
+    if (anim) anim->setBool(name, value);
+}
+
+void NeighbourAi::setOffMeshLinks(bool on) {
+    if (OffmeshLinks) OffmeshLinks->setActive(on);
+}
+
+void NeighbourAi::Patrolll() {
+    setOffMeshLinks(false);
+    navAgent->setStopped(false);
+    navAgent->speed = walkSpeed;
+
+    patrol_Timer += frameTime();
+    if (patrol_Timer > patrol_for_this_time) {
+        SetNewRandomDestination();
+        patrol_Timer = 0;
+    }
+    if (moving())
+        setAnimBool(isEnemyFeelFear ? "run" : "walk", true);
+    else
+        setAnimBool("walk", false);
+
+    if (distanceToPlayer() <= chase_Distance) {
+        setAnimBool("walk", false);
+        enemyState = NeighbourAii::CHASE;
+    }
+}
+
+void NeighbourAi::SetNewRandomDestination() {
+    if (isEnemyFeelFear) {
+        enemyState = NeighbourAii::CHASE;
+        navAgent->setDestination(EnemyNewDestination->transform().position());
+        return;
+    }
+    Random& random = Random::global();
+    const float r = random.range(patrol_Radius_Minimum, patrol_Radius_max);
+    Vec3 p;
+    do {
+        p = Vec3(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+    } while (glm::dot(p, p) > 1.0f);
+    const Vec3 candidate = transform().position() + r * p;
+    Vec3 onMesh = candidate;
+    if (NavigationSystem* nav = NavigationSystem::current())
+        nav->samplePosition(candidate, r, onMesh);
+    // A point off the mesh is refused by the agent, which keeps its old path.
+    navAgent->setDestination(onMesh);
+}
+
+void NeighbourAi::Chasee() {
+    setOffMeshLinks(true);
+    navAgent->setStopped(false);
+    navAgent->speed = runSpeed;
+
+    const Vec3 goal = isEnemyFeelFear && EnemyNewDestination
+                          ? EnemyNewDestination->transform().position()
+                          : Target->transform().position();
+    navAgent->setDestination(goal);
+
+    if (moving()) {
+        setAnimBool("run", true);
+        if (!IsEnemy) setAnimBool("idle", false);
+    } else {
+        setAnimBool("run", false);
+    }
+
+    const float distance = distanceToPlayer();
+    if (distance <= attack_Distance) {
+        if (!IsEnemy) {
+            setAnimBool("idle", true);
+            setAnimBool("run", false);
+            setAnimBool("walk", false);
+        }
+    } else if (distance > chase_Distance) {
+        setAnimBool("run", false);
+        enemyState = NeighbourAii::PATROL;
+        patrol_Timer = patrol_for_this_time;
+        if (chase_Distance != current_Chase_Distance) chase_Distance = current_Chase_Distance;
+    }
+}
+
+void NeighbourAi::Attack() {
+    navAgent->setVelocity({0, 0, 0});
+    navAgent->setStopped(true);
+
+    attack_Timer += frameTime();
+    if (attack_Timer > wait_before_attack) {
+        Vec3 toPlayer = Target->transform().position() - transform().position();
+        toPlayer.y = 0;
+        if (glm::dot(toPlayer, toPlayer) > 1e-8f) {
+            const Quat look = lookRotation(glm::normalize(toPlayer));
+            transform().setRotation(glm::slerp(transform().rotation(), look, 0.1f));
+        }
+        attack_Timer = 0;
+    }
+    if (distanceToPlayer() > attack_Distance + chase_After_Attack_Distance)
+        enemyState = NeighbourAii::CHASE;
+}
+
+bool NeighbourAi::seesPlayer() const {
+    const GameObject* player = Target.tryGet();
+    if (!player) return false;
+    const PhysicsWorld* physics = PhysicsWorld::currentOrNull();
+    if (!physics) return true;
+    Vec3 from = transform().position() + Vec3(0, kEyeHeight, 0);
+    const Vec3 to = bodyPoint(*player);
+    // Parts of the neighbour itself are looked past; the first other solid decides.
+    for (int tries = 0; tries < 4; ++tries) {
+        const Vec3 d = to - from;
+        const float length = glm::length(d);
+        if (length < 1e-4f) return true;
+        const auto hit = physics->raycast(from, d / length, length);
+        if (!hit) return true;
+        if (isWithin(hit->object, *player)) return true;
+        if (!isWithin(hit->object, gameObject())) return false;
+        from = hit->point + d / length * 0.01f;
+    }
+    return false;
+}
+
+void NeighbourAi::fireAttackTrigger() {
+    const char* trigger = attackTriggerFor(currentLevel());
+    if (anim && *trigger) anim->setTrigger(trigger);
+}
+
+// The catch: the level's attack trigger, the attack view and the caught sequence, once.
+void NeighbourAi::catchPlayer() {
+    if (caught_) return;
+    fireAttackTrigger();
+    if (AttackCamera) AttackCamera->setActive(true);
+    startSequence(EnableCaughtAnim());
+}
+
+void NeighbourAi::onTriggerEnter(const Contact& contact) {
+    if (!contact.other || !contact.other->compareTag(kPlayerTag)) return;
+    findTarget();
+    // A trigger volume reaches through a thin wall or a closed door; a catch needs the player
+    // in plain reach. Staying in the volume tries again every step.
+    if (!seesPlayer()) return;
+    catchPlayer();
+}
+
+// Staying in the volume switches the attack view on; the next frame's catch check then starts
+// the caught sequence (not in level 10, where only entering the volume catches).
+void NeighbourAi::onTriggerStay(const Contact& contact) {
+    if (caught_ || !contact.other || !contact.other->compareTag(kPlayerTag)) return;
+    findTarget();
+    if (!seesPlayer()) return;
+    if (anim) anim->setTrigger("Attack");
+    if (AttackCamera) AttackCamera->setActive(true);
+}
+
+void NeighbourAi::onTriggerExit(const Contact& contact) {
+    if (!contact.other || !contact.other->compareTag(kPlayerTag)) return;
+    enemyState = NeighbourAii::CHASE;
+}
+
+Sequence NeighbourAi::EnableCaughtAnim() {
+    if (caught_) co_return;
+    caught_ = true;
+    if (GameObject* player = Target.tryGet()) player->setActive(false);
+    if (auto* body = gameObject().getComponent<Rigidbody>()) body->freezeRotation = true;
+    setEnabled(false);
+
+    co_await wait(kCaughtViewDelay);
+    for (const Ref<GameObject>& part : MainMesh)
+        if (part) part->setActive(false);
+    if (CaughtAnim) CaughtAnim->setActive(true);
+    if (AttackCamera) AttackCamera->setActive(false);
+    startSequence(GameOve());
+}
+
+Sequence NeighbourAi::GameOve() {
+    co_await wait(kGameOverDelay);
+    if (GameManager::instance) GameManager::instance->GameOver();
+    Engine::current().time().timeScale = 0;
+    gameObject().setActive(false);
+}
+
+}  // namespace nd

@@ -1,0 +1,104 @@
+#pragma once
+// The neighbour: wanders to random reachable points of the navigation mesh (PATROL), runs after
+// the player once the player is near enough (CHASE) and gives up when the player gets away. A
+// player whose body touches the neighbour's trigger volume is caught: the attack view comes on,
+// and nine seconds later the level is lost through GameManager.GameOver().
+//
+// Level scripts and the reactions to thrown things steer it by writing its public fields (chase
+// distances, speeds, state, fear mode, GotHit) and by switching it off and on; while it is off
+// its agent keeps its last destination and speed, and the contact handlers still run.
+//
+// With IsEnemy off the same component drives a friendly follower: it follows the player, stands
+// idle within reach and never attacks.
+#include <cstdint>
+#include <vector>
+
+#include "game_flow/InstanceRef.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Sequence.h"
+
+namespace nd {
+
+class Animator;
+class NavMeshAgent;
+
+enum class NeighbourAii : std::int32_t { PATROL = 0, CHASE = 1, ATTACK = 2 };
+
+class NeighbourAi : public Component {
+public:
+    // The most recently created neighbour.
+    static inline Ref<NeighbourAi> instance = instanceRef<NeighbourAi>("NeighbourAi.instance");
+
+    // Seconds from the catch to the caught view, and from there to the lost level.
+    static constexpr float kCaughtViewDelay = 4.0f;
+    static constexpr float kGameOverDelay = 5.0f;
+
+    NeighbourAii enemyState = NeighbourAii::PATROL;
+    float walkSpeed = 0.5f;
+    float runSpeed = 4;
+    float chase_Distance = 10;
+    float current_Chase_Distance = 10;
+    float attack_Distance = 1.8f;
+    float chase_After_Attack_Distance = 2;
+    float patrol_Radius_Minimum = 20;
+    float patrol_Radius_max = 60;
+    float patrol_for_this_time = 15;
+    float wait_before_attack = 3;
+    Ref<GameObject> CaughtAnim;
+    std::vector<Ref<GameObject>> MainMesh;
+    bool GotHit = false;
+    Ref<GameObject> AttackCamera;
+    bool isEnemyFeelFear = false;
+    Ref<GameObject> EnemyNewDestination;
+    bool IsEnemy = true;
+    Ref<GameObject> OffmeshLinks;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void onTriggerEnter(const Contact& contact) override;
+    void onTriggerStay(const Contact& contact) override;
+    void onTriggerExit(const Contact& contact) override;
+
+    void Patrolll();
+    void Chasee();
+    void Attack();
+    void SetNewRandomDestination();
+    Sequence EnableCaughtAnim();
+    Sequence GameOve();
+
+    // The trigger the level's catch fires on the animation parameters ("Attack" or "Attack1";
+    // empty for a level number outside 1..25).
+    static const char* attackTriggerFor(int level);
+
+    // Whether the caught sequence has started (it runs once).
+    bool caught() const { return caught_; }
+    float patrolTimer() const { return patrol_Timer; }
+    float attackTimer() const { return attack_Timer; }
+    GameObject* target() const { return Target.tryGet(); }
+    // Nothing solid stands between the neighbour and the player's body.
+    bool seesPlayer() const;
+
+private:
+    float distanceToPlayer() const;
+    bool moving() const;
+    void setAnimBool(const char* name, bool value);
+    void fireAttackTrigger();
+    void catchPlayer();
+    void findTarget();
+    void setOffMeshLinks(bool on);
+
+    Ref<Animator> anim;
+    Ref<NavMeshAgent> navAgent;
+    float patrol_Timer = 0;
+    float attack_Timer = 0;
+    Ref<GameObject> Target;
+    bool caught_ = false;
+};
+
+}  // namespace nd
+
+ND_ENUM(nd::NeighbourAii, {"PATROL", 0}, {"CHASE", 1}, {"ATTACK", 2});

@@ -1,0 +1,185 @@
+// The neighbour on the level screen: patrol, chase and its way back, the friendly follower,
+// the catch (never through a wall or a closed door) and the caught sequence that ends the level
+// once, and staying on the navigation mesh.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "NeighbourWorld.h"
+
+namespace ndtest {
+
+namespace {
+
+using nd::NeighbourAii;
+
+}  // namespace
+
+TEST(NeighbourAttackTrigger, FollowsTheLevel) {
+    const std::set<int> attack{1, 5, 9, 12, 14, 16, 19, 22, 25};
+    for (int level = 1; level <= 25; ++level)
+        EXPECT_STREQ(nd::NeighbourAi::attackTriggerFor(level),
+                     attack.count(level) ? "Attack" : "Attack1")
+            << level;
+    EXPECT_STREQ(nd::NeighbourAi::attackTriggerFor(0), "");
+    EXPECT_STREQ(nd::NeighbourAi::attackTriggerFor(26), "");
+}
+
+struct NeighbourAiTest : NeighbourWorld {};
+
+TEST_F(NeighbourAiTest, PatrolsAtOnceAndChasesFromExactlyTheChaseDistance) {
+    enemyStart = {-5, 0, -2};
+    start(1, {5.5f, 0, 2.5f});
+    EXPECT_EQ(nd::NeighbourAi::instance.tryGet(), ai);
+    EXPECT_EQ(ai->target(), player);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::PATROL);
+    EXPECT_TRUE(agent().hasPath());  // the first patrol frame picked a destination
+    EXPECT_FLOAT_EQ(agent().speed, ai->walkSpeed);
+    EXPECT_FLOAT_EQ(ai->current_Chase_Distance, ai->chase_Distance);
+
+    ai->chase_Distance = glm::distance(enemyAt(), player->transform().position());
+    frames(1);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::CHASE);
+    EXPECT_FLOAT_EQ(agent().speed, ai->runSpeed);
+    EXPECT_FALSE(anim().getBool("walk"));
+}
+
+// A chase ends once the player is farther than the chase distance; the distance a level script
+// raised falls back to the base one and the next patrol frame picks a destination at once.
+TEST_F(NeighbourAiTest, AChaseThatEndsRestoresTheChaseDistance) {
+    start(1, {2, 0, 2});
+    ai->enemyState = NeighbourAii::CHASE;
+    ai->current_Chase_Distance = 1;
+    ai->chase_Distance = 2;
+    frames(1);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::PATROL);
+    EXPECT_FLOAT_EQ(ai->chase_Distance, 1);
+    EXPECT_FALSE(anim().getBool("run"));
+    frames(1);
+    EXPECT_LT(ai->patrolTimer(), ai->patrol_for_this_time);
+}
+
+TEST_F(NeighbourAiTest, AFriendlyFollowerStandsIdleWithinReach) {
+    start(1, {-1.5f, 0, 0});  // within reach, outside the trigger volume
+    ai->IsEnemy = false;
+    ai->enemyState = NeighbourAii::CHASE;
+    frames(1);
+    EXPECT_TRUE(anim().getBool("idle"));
+    EXPECT_EQ(ai->enemyState, NeighbourAii::CHASE);
+    put({-5, 0, 2});
+    frames(10);
+    EXPECT_FALSE(anim().getBool("idle"));
+    EXPECT_TRUE(anim().getBool("run"));
+}
+
+TEST_F(NeighbourAiTest, HitAndSwitchedOffItChangesNothing) {
+    enemyStart = {-5, 0, -2};
+    start(1, {5.5f, 0, 2.5f});
+    ai->GotHit = true;
+    put({-3.5f, 0, -2});
+    frames(30);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::PATROL);
+    ai->GotHit = false;
+    frames(1);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::CHASE);
+}
+
+// Patrol picks reach far past the house and the chase aims at a player the closed door shuts
+// off: the neighbour stays on the mesh all along, waits at the door, and goes through once it
+// opens.
+TEST_F(NeighbourAiTest, NeverLeavesTheMeshAndAClosedDoorStopsIt) {
+    enemyStart = {-5, 0, -2};
+    start(1, {5.5f, 0, 2.5f});
+    ai->patrol_for_this_time = 0.5f;
+    ai->walkSpeed = 2;
+    ai->chase_Distance = ai->current_Chase_Distance = 3;
+    const auto onMesh = [&] {
+        nd::Vec3 p;
+        return nav.samplePosition(enemyAt(), 0.15f, p);
+    };
+    bool stayed = true;
+    for (int i = 0; i < 60 * 20; ++i) {
+        frames(1);
+        stayed = stayed && onMesh() && enemyAt().x < -0.3f;
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::PATROL);
+
+    ai->chase_Distance = ai->current_Chase_Distance = 10;
+    put({2, 0, 0});  // within the chase distance, behind the door
+    for (int i = 0; i < 60 * 8; ++i) {
+        frames(1);
+        stayed = stayed && onMesh() && enemyAt().x < -0.3f;
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::CHASE);
+    EXPECT_FALSE(ai->caught());
+    EXPECT_LT(glm::distance(enemyAt(), nd::Vec3(-0.5f, 0, 0)), 1.0f);  // waiting at the door
+
+    doorLeaf->setActive(false);
+    seconds(3);
+    EXPECT_TRUE(ai->caught());
+}
+
+struct CatchCase {
+    const char* name;
+    nd::Vec3 enemy, player;
+    bool doorOpen;
+    bool caught;
+};
+
+class NeighbourCatch : public NeighbourAiTest, public ::testing::WithParamInterface<CatchCase> {};
+
+// The player within the neighbour's reach on the other side of the wall or of the closed door
+// is safe; through the open doorway it is caught.
+TEST_P(NeighbourCatch, OnlyInPlainReach) {
+    const CatchCase& c = GetParam();
+    enemyStart = c.enemy;
+    start(1, c.player);
+    ai->walkSpeed = ai->runSpeed = 0;
+    doorLeaf->setActive(!c.doorOpen);
+    seconds(1);
+    EXPECT_EQ(ai->caught(), c.caught);
+    EXPECT_EQ(attackCamera->activeSelf(), c.caught);
+    EXPECT_EQ(player->activeSelf(), !c.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neighbour, NeighbourCatch,
+    ::testing::Values(CatchCase{"ThroughTheWall", {-0.5f, 0, 2}, {0.45f, 0, 2}, false, false},
+                      CatchCase{"ThroughTheClosedDoor", {-0.5f, 0, 0}, {0.45f, 0, 0}, false, false},
+                      CatchCase{"ThroughTheOpenDoor", {-0.5f, 0, 0}, {0.45f, 0, 0}, true, true},
+                      CatchCase{"InTheSameRoom", {-3, 0, 0}, {-2.2f, 0, 0}, false, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Caught: the player goes at once, the caught view after 4 s, the lost level after 9 s with
+// time stopped; a second contact meanwhile changes nothing, and the level ends once.
+TEST_F(NeighbourAiTest, TheCaughtSequenceEndsTheLevelOnce) {
+    start(1, {-2.2f, 0, 0});
+    seconds(0.1f);  // the catch falls within these frames
+    ASSERT_TRUE(ai->caught());
+    EXPECT_TRUE(anim().isTriggerSet("Attack"));
+    EXPECT_FALSE(ai->enabled());
+    EXPECT_TRUE(enemy->getComponent<nd::Rigidbody>()->freezeRotation);
+    seconds(1.9f);
+    player->setActive(true);  // back in reach: no second catch
+    seconds(1.9f);            // 3.9 s
+    EXPECT_TRUE(player->activeSelf());
+    EXPECT_TRUE(body->activeSelf());
+    seconds(0.3f);  // 4.2 s
+    EXPECT_FALSE(body->activeSelf());
+    EXPECT_TRUE(caughtAnim->activeSelf());
+    EXPECT_FALSE(attackCamera->activeSelf());
+    EXPECT_FALSE(shown("/Canvas/pnGameOver"));
+    seconds(4.7f);  // 8.9 s
+    EXPECT_FALSE(gm().isOver);
+    seconds(0.3f);
+    EXPECT_TRUE(gm().isOver);
+    EXPECT_TRUE(shown("/Canvas/pnGameOver"));
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_FALSE(enemy->activeSelf());
+    gm().LevelComplete();
+    EXPECT_FALSE(shown("/Canvas/pnLevelComplete"));
+}
+
+}  // namespace ndtest
