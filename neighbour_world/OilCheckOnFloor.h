@@ -1,0 +1,19 @@
+#pragma once
+// On the oil stream's particles: oil reaching a floor leaves the slick. In levels 6 and 18 the
+// first slick also moves the glowing area from the pouring place to the hiding place and shows
+// dialog 3 once.
+#include <cstdint>
+
+#include "platform/core/Component.h"
+
+namespace nd {
+
+class OilCheckOnFloor : public Component {
+public:
+    Ref<GameObject> OilMesh;
+    std::int32_t num = 1;
+
+    void onParticleCollision(const Contact& contact) override;
+};
+
+}  // namespace nd

@@ -1,0 +1,72 @@
+#pragma once
+// Every member of another part of the game that the verbs reach by name: the level scripts'
+// operations and fields, and the player's, the neighbour's, the dialogs' and the hints'. The
+// verbs' own tests build stand-ins from this table; the game's tests check it against every
+// real class that is built.
+#include <string_view>
+
+namespace ndtest {
+
+enum class HookKind { Op, Bool, Int, Float, Object };
+
+struct HookMember {
+    std::string_view className;
+    std::string_view member;
+    HookKind kind;
+};
+
+inline constexpr HookMember kHookMembers[] = {
+    // the player
+    {"PlayerInteractions", "HandObject", HookKind::Object},
+    {"PlayerInteractions", "ThrowButton", HookKind::Object},
+    {"PlayerInteractions", "SecondChanceLvl3", HookKind::Bool},
+    {"PlayerInteractions", "IsLevel7DoorClosed", HookKind::Bool},
+    {"PlayerInteractions", "ThrowObject", HookKind::Op},
+    {"PlayerInteractions", "ThrowObjects", HookKind::Op},
+    {"SC_FPSController", "NoItemPose", HookKind::Bool},
+    {"SC_FPSController", "HandObjectThrow", HookKind::Bool},
+    // the neighbour
+    {"NeighbourAi", "GotHit", HookKind::Bool},
+    {"NeighbourAi", "walkSpeed", HookKind::Float},
+    {"NeighbourAi", "runSpeed", HookKind::Float},
+    {"NeighbourAi", "chase_Distance", HookKind::Float},
+    {"NeighbourAi", "current_Chase_Distance", HookKind::Float},
+    {"NeighbourAi", "isEnemyFeelFear", HookKind::Bool},
+    // dialogs and hints
+    {"dialoges", "Dialoge2On", HookKind::Op},
+    {"dialoges", "Dialoge3On", HookKind::Op},
+    {"dialoges", "Dialoge4On", HookKind::Op},
+    {"HintsManager", "YouMissedPan", HookKind::Object},
+    // the level scripts
+    {"Level2_CutScene1", "OpenDoorsMain", HookKind::Op},
+    {"Level3_CutScene1", "OpenDoorsMain", HookKind::Op},
+    {"Level3_CutScene1", "throwWater_FootStep", HookKind::Object},
+    {"Level3_CutScene1", "WaterBottle2", HookKind::Object},
+    {"Level3_CutScene1", "Enemy", HookKind::Object},
+    {"Level6_CutScene1", "MagicEuraForOil", HookKind::Object},
+    {"Level6_CutScene1", "PlayerHideMagicEura", HookKind::Object},
+    {"Level7_CutScene1", "OpenDoorsMain", HookKind::Op},
+    {"Level8", "num", HookKind::Int},
+    {"Level9", "TimeEnemyHit", HookKind::Int},
+    {"Level9", "Enemy", HookKind::Object},
+    {"Level9", "MissedPan", HookKind::Op},
+    {"Level10", "CutScene2", HookKind::Op},
+    {"Level11", "PasswordText", HookKind::Object},
+    {"Level13_CutScene1", "LevelCompleteMagicEura", HookKind::Object},
+    {"Level14_CutScene1", "CutScene2On", HookKind::Op},
+    {"Level14_CutScene1", "CutScene3", HookKind::Op},
+    {"Level15_CutScene1", "OpenDoorsMain", HookKind::Op},
+    {"Level16", "num", HookKind::Int},
+    {"Level17", "num", HookKind::Int},
+    {"Level17", "CheckPoints", HookKind::Object},
+    {"Level17", "CutScene2", HookKind::Op},
+    {"Level18_CutScene1", "MagicEuraForOil", HookKind::Object},
+    {"Level18_CutScene1", "PlayerHideMagicEura", HookKind::Object},
+    {"Level20_CutScene1", "LevelCompleteMagicEura", HookKind::Object},
+    {"Level21", "num", HookKind::Int},
+    {"Level22", "num", HookKind::Int},
+    {"Level23", "CutScene3", HookKind::Op},
+    {"Level25", "CountTrigger", HookKind::Op},
+};
+
+}  // namespace ndtest
