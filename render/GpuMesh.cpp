@@ -22,6 +22,13 @@ GpuMesh::GpuMesh(const GlFunctions& gl) : gl_(gl) {
                             at(offsetof(MeshVertex, colour)));
     gl_.EnableVertexAttribArray(3);
     gl_.VertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MeshVertex, lit)));
+    gl_.EnableVertexAttribArray(4);
+    gl_.VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            at(offsetof(MeshVertex, pattern)));
+    // The surface kind and the pattern scale, as plain numbers.
+    gl_.EnableVertexAttribArray(5);
+    gl_.VertexAttribPointer(5, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                            at(offsetof(MeshVertex, surface)));
     gl_.BindVertexArray(0);
 }
 

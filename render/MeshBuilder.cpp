@@ -22,9 +22,19 @@ std::uint8_t toByte(float v) {
 
 void MeshBuilder::add(const MeshRenderer& part, const glm::mat4& toWorld) {
     const Color& c = part.colour;
-    emit(part, toWorld,
-         {{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)},
-          static_cast<std::uint8_t>(part.receivesLight ? 255 : 0), 0});
+    const Color& p = part.patternColour;
+    Style style{{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)},
+                static_cast<std::uint8_t>(part.receivesLight ? 255 : 0), 0};
+    if (part.surface != SurfacePattern::Plain) {
+        style.pattern[0] = toByte(p.r);
+        style.pattern[1] = toByte(p.g);
+        style.pattern[2] = toByte(p.b);
+        style.pattern[3] = toByte(p.a);
+        style.surface = static_cast<std::uint8_t>(part.surface);
+        const float scale = std::isfinite(part.patternScale) ? part.patternScale : 1.0f;
+        style.scale = static_cast<std::uint8_t>(std::lround(std::clamp(scale * 16, 1.0f, 255.0f)));
+    }
+    emit(part, toWorld, style);
 }
 
 void MeshBuilder::addShell(const MeshRenderer& part, const glm::mat4& toWorld, float inflate,
@@ -58,14 +68,17 @@ void MeshBuilder::emit(const MeshRenderer& part, const glm::mat4& toWorld, const
         std::copy_n(&p.x, 3, v.position);
         std::copy_n(&n.x, 3, v.normal);
         std::copy_n(style.colour, 4, v.colour);
+        std::copy_n(style.pattern, 4, v.pattern);
         v.lit = style.lit;
+        v.surface = style.surface;
+        v.scale = style.scale;
         out_.vertices.push_back(v);
     }
     for (std::uint32_t i : localIndices_) out_.indices.push_back(base + i);
 }
 
 void MeshBuilder::vertex(const Vec3& p, const Vec3& n) {
-    local_.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {}, 0, {}});
+    local_.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {}, {}, 0, 0, 16, 0});
 }
 
 // u and v are half extents with cross(u, v) along the outward normal.

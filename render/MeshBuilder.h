@@ -17,8 +17,11 @@ struct MeshVertex {
     float position[3];
     float normal[3];
     std::uint8_t colour[4];
-    std::uint8_t lit;  // 255: lit by the scene's lights, 0: shows its own colour
-    std::uint8_t pad[3];
+    std::uint8_t pattern[4];  // the surface pattern's second colour; alpha 0: a shade of colour
+    std::uint8_t lit;         // 255: lit by the scene's lights, 0: shows its own colour
+    std::uint8_t surface;     // SurfacePattern
+    std::uint8_t scale;       // pattern scale in sixteenths (16 = natural size)
+    std::uint8_t pad;
 };
 
 struct MeshStream {
@@ -48,6 +51,9 @@ private:
         std::uint8_t colour[4];
         std::uint8_t lit;
         float inflate;
+        std::uint8_t pattern[4] = {0, 0, 0, 0};
+        std::uint8_t surface = 0;
+        std::uint8_t scale = 16;
     };
     void emit(const MeshRenderer& part, const glm::mat4& toWorld, const Style& style);
     void box(const Vec3& size);

@@ -27,16 +27,22 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in float aLit;
+layout(location = 4) in vec4 aPattern;
+layout(location = 5) in vec2 aSurface;
 uniform mat4 uViewProj;
 out vec3 vPos;
 out vec3 vNormal;
 out vec4 vColour;
 out float vLit;
+out vec4 vPattern;
+flat out vec2 vSurface;
 void main() {
     vPos = aPos;
     vNormal = aNormal;
     vColour = aColour;
     vLit = aLit;
+    vPattern = aPattern;
+    vSurface = aSurface;
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -51,6 +57,8 @@ in vec3 vPos;
 in vec3 vNormal;
 in vec4 vColour;
 in float vLit;
+in vec4 vPattern;
+flat in vec2 vSurface;
 uniform vec3 uAmbient;
 uniform vec4 uLightPos[8];
 uniform vec4 uLightColour[8];
@@ -76,15 +84,97 @@ vec3 spot(int i, vec3 n) {
     float cone = smoothstep(outer, mix(outer, 1.0, 0.25), dot(-l, uLightDir[i].xyz));
     return uLightColour[i].rgb * (falloff(i, d) * cone * max(dot(n, l), 0.0));
 }
+PATTERNS
 void main() {
     if (vLit < 0.5) {
         fragColour = vColour;
         return;
     }
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
+    // The sky's light comes from above: faces turned up take a little more of it than walls,
+    // faces turned down a little less, so floors, walls and ceilings part at a glance.
+    vec3 light = uAmbient * (1.0 + 0.15 * n.y);
 LIGHTS
-    fragColour = vec4(vColour.rgb * light, vColour.a);
+    vec3 base = vSurface.x > 0.5 ? surfaceColour(n) : vColour.rgb;
+    fragColour = vec4(base * light, vColour.a);
+}
+)";
+
+// Surface patterns, laid out in world space on the plane the face mostly lies in (1 unit =
+// 1 m at scale 1): wood planks, striped wallpaper, tiles with grout, grass, bricks in running
+// bond, carpet. Fine lines fade to the mean colour where they would be thinner than a pixel,
+// so distant floors do not shimmer.
+const char* const kPatterns = R"(
+float hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
+               mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+// 1 on a line of half width `halfWidth` at distance `edge` from it, 0 away from it, blurred by
+// the pixel's footprint `px`.
+float line(float edge, float halfWidth, float px) {
+    return 1.0 - smoothstep(halfWidth, halfWidth + px, edge);
+}
+vec3 surfaceColour(vec3 n) {
+    int kind = int(vSurface.x + 0.5);
+    vec3 a = vColour.rgb;
+    vec3 b = vPattern.a > 0.0 ? vPattern.rgb : a * 0.7;
+    vec3 m = abs(n);
+    bool flat_ = m.y > m.x && m.y > m.z;
+    vec2 uv = (flat_ ? vPos.xz : (m.x > m.z ? vPos.zy : vPos.xy)) * (16.0 / max(vSurface.y, 1.0));
+    vec2 fw = fwidth(uv);
+    float px = max(fw.x, fw.y);
+    float fine = clamp(1.5 - px * 60.0, 0.0, 1.0);
+    if (kind == 1) {  // wood: planks 0.2 wide and 1.5 long, staggered, with grain
+        vec2 q = flat_ ? uv : uv.yx;
+        float row = floor(q.y / 0.2);
+        float along = q.x + hash(vec2(row, 7.0)) * 1.5;
+        float col = floor(along / 1.5);
+        float tone = hash(vec2(row, col));
+        float fy = fract(q.y / 0.2) * 0.2, fx = fract(along / 1.5) * 1.5;
+        float edge = min(min(fy, 0.2 - fy), min(fx, 1.5 - fx));
+        float grain = sin(q.y * 90.0 + sin(q.x * 2.3 + row) * 3.0) * 0.5 + 0.5;
+        vec3 c = mix(a, b, 0.35 * tone + 0.15 * grain * fine);
+        return mix(c, b * 0.75, line(edge, 0.004, px) * fine);
+    }
+    if (kind == 2) {  // wallpaper: stripes 0.12 wide with a dot between them
+        float s = fract(uv.x / 0.24);
+        float band = smoothstep(0.0, 0.02 + px * 4.0, abs(s - 0.5) - 0.25);
+        vec2 g = vec2(fract(uv.x / 0.24) - 0.5, fract(uv.y / 0.24) - 0.5) * 0.24;
+        float dots = line(length(vec2(abs(g.x) - 0.12, g.y)), 0.018, px);
+        return mix(a, b, clamp(band * 0.55 + dots * 0.7 * fine, 0.0, 1.0));
+    }
+    if (kind == 3) {  // tiles 0.3 square with grout
+        vec2 t = uv / 0.3;
+        vec2 f = fract(t) * 0.3;
+        float edge = min(min(f.x, 0.3 - f.x), min(f.y, 0.3 - f.y));
+        vec3 c = a * (0.96 + 0.05 * hash(floor(t)));
+        return mix(c, b, line(edge, 0.005, px) * fine);
+    }
+    if (kind == 4) {  // grass: patches and blades
+        float patches = noise(uv * 0.7) * 0.6 + noise(uv * 3.1) * 0.4;
+        float blades = hash(floor(uv * 40.0)) * fine;
+        return mix(a, b, clamp(patches * 1.4 + blades * 0.4 - 0.55, 0.0, 1.0)) *
+               (0.9 + 0.2 * blades);
+    }
+    if (kind == 5) {  // bricks 0.25 by 0.075 in running bond, mortar between
+        vec2 t = uv / vec2(0.25, 0.075);
+        float row = floor(t.y);
+        t.x += mod(row, 2.0) * 0.5;
+        vec2 f = fract(t) * vec2(0.25, 0.075);
+        float edge = min(min(f.x, 0.25 - f.x), min(f.y, 0.075 - f.y));
+        vec3 c = a * (0.85 + 0.25 * hash(floor(t)));
+        return mix(c, b, line(edge, 0.006, px) * fine);
+    }
+    // carpet: a soft mottle with a fine pile
+    float pile = hash(floor(uv * 120.0)) * fine;
+    return mix(a, b, clamp(noise(uv * 2.5) * 0.6 + pile * 0.4, 0.0, 1.0));
 }
 )";
 
@@ -97,6 +187,7 @@ std::string fragmentFor(const std::string& kinds) {
     }
     std::string source = kFragment;
     source.replace(source.find("LIGHTS\n"), 7, calls);
+    source.replace(source.find("PATTERNS\n"), 9, kPatterns);
     return source;
 }
 
@@ -336,7 +427,7 @@ void SceneRenderer::buildParticles(const Gathered& g, const Camera& camera) {
                                        p.position + u + v, p.position - u + v}) {
                 scratch_.vertices.push_back({{corner.x, corner.y, corner.z},
                                              {toward.x, toward.y, toward.z},
-                                             {235, 235, 225, alpha}, 0, {}});
+                                             {235, 235, 225, alpha}, {}, 0, 0, 16, 0});
             }
             for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) scratch_.indices.push_back(first + i);
         }

@@ -23,7 +23,7 @@ MATERIALS = {
     "paper_upper": ([0.74, 0.72, 0.82, 1], "Wallpaper", [0.62, 0.60, 0.72, 1], 1.0),
     "paper_kids": ([0.62, 0.78, 0.88, 1], "Wallpaper", [0.95, 0.92, 0.60, 1], 0.8),
     "paper_store": ([0.66, 0.62, 0.55, 1], "Plain", None, 1.0),
-    "tiles_kitchen": ([0.92, 0.92, 0.88, 1], "Tiles", [0.55, 0.55, 0.52, 1], 1.0),
+    "tiles_kitchen": ([0.80, 0.78, 0.72, 1], "Tiles", [0.45, 0.45, 0.42, 1], 1.0),
     "tiles_wall": ([0.80, 0.88, 0.90, 1], "Tiles", [0.60, 0.66, 0.68, 1], 0.5),
     "tiles_floor": ([0.40, 0.45, 0.55, 1], "Tiles", [0.25, 0.28, 0.33, 1], 1.3),
     "wood_floor": ([0.60, 0.42, 0.25, 1], "Wood", [0.42, 0.28, 0.16, 1], 1.0),
@@ -550,7 +550,7 @@ def build():
     living.add(obj("TelevisionScreen", [5.0, GROUND + 1.025, 8.585], comps=[
         renderer("screen", [1.66, 0.92, 0.02])]))
     shelf(living, "Bookcase", [0.1, GROUND, 7.2], [0.5, GROUND + 2.0, 8.8], facing="+x")
-    lamp_stand(living, "StandingLamp", 8.8, 7.9, GROUND, lights, "LivingRoomLamp", 1.0, 6.5)
+    lamp_stand(living, "StandingLamp", 8.8, 7.9, GROUND, lights, "LivingRoomLamp", 0.7, 6.5)
     table(living, "SideTable", 8.9, 1.0, GROUND, 0.6, 0.6, 0.6, "wood_light")
 
     # Bathroom (x 0..5, z 9..16).
@@ -866,18 +866,18 @@ def build():
     # --- lights -----------------------------------------------------------------------------------
     lights.add(obj("DirectionalLight", [12, 20, 8], [50, -35, 0], comps=[
         {"class": "Light", "fields": {"type": "Directional", "color": [1.0, 0.96, 0.88, 1],
-                                      "intensity": 0.75}}]))
-    ceiling_lamp("HallLamp", 12.0, 2.5, CEIL, 0.9, 7.0)
-    ceiling_lamp("KitchenLamp", 19.0, 4.5, CEIL, 1.0, 8.0)
-    ceiling_lamp("LowerRoomLamp", 19.0, 12.8, CEIL, 0.8, 7.0)
-    ceiling_lamp("BathroomLamp", 2.5, 12.5, CEIL, 0.8, 6.0)
-    ceiling_lamp("StoreRoomLamp", 7.5, 12.5, CEIL, 0.7, 6.0, (1.0, 0.85, 0.6, 1))
-    ceiling_lamp("LandingLamp", 12.0, 12.5, TOP, 0.9, 7.0)
-    ceiling_lamp("UpperLeftRoomLamp", 5.0, 4.0, TOP, 0.9, 7.0)
-    ceiling_lamp("ChildrensRoomLamp", 5.0, 12.0, TOP, 0.9, 7.0, (1.0, 0.9, 0.8, 1))
-    ceiling_lamp("UpperRightRoomLamp", 16.5, 4.5, TOP, 0.9, 7.0)
-    ceiling_lamp("UpperMostRightRoomLamp", 21.5, 4.5, TOP, 0.8, 6.0)
-    ceiling_lamp("UpperRoomWithStairsLamp", 16.5, 13.5, TOP, 0.8, 6.0)
+                                      "intensity": 0.5}}]))
+    ceiling_lamp("HallLamp", 12.0, 2.5, CEIL, 0.54, 7.0)
+    ceiling_lamp("KitchenLamp", 19.0, 4.5, CEIL, 0.6, 8.0)
+    ceiling_lamp("LowerRoomLamp", 19.0, 12.8, CEIL, 0.48, 7.0)
+    ceiling_lamp("BathroomLamp", 2.5, 12.5, CEIL, 0.48, 6.0)
+    ceiling_lamp("StoreRoomLamp", 7.5, 12.5, CEIL, 0.42, 6.0, (1.0, 0.85, 0.6, 1))
+    ceiling_lamp("LandingLamp", 12.0, 12.5, TOP, 0.54, 7.0)
+    ceiling_lamp("UpperLeftRoomLamp", 5.0, 4.0, TOP, 0.54, 7.0)
+    ceiling_lamp("ChildrensRoomLamp", 5.0, 12.0, TOP, 0.54, 7.0, (1.0, 0.9, 0.8, 1))
+    ceiling_lamp("UpperRightRoomLamp", 16.5, 4.5, TOP, 0.54, 7.0)
+    ceiling_lamp("UpperMostRightRoomLamp", 21.5, 4.5, TOP, 0.48, 6.0)
+    ceiling_lamp("UpperRoomWithStairsLamp", 16.5, 13.5, TOP, 0.48, 6.0)
 
     # --- places -----------------------------------------------------------------------------------
     def place(name, pos, yaw=0.0, active=None):
