@@ -725,8 +725,11 @@ def build():
             hs = [0.05, 0.04, 0.12] if axis == "z" else [0.12, 0.04, 0.05]
             handles.append(obj("Handle" if k == 0 else "HandleBack", hp,
                                comps=[renderer("metal", hs)]))
-        return obj(name, pos, comps=[collider(size), renderer(mat, size)], tag=tag, active=active,
-                   children=handles)
+        # While the closed panel is shown its doorway is shut to the neighbour's paths.
+        shut = [w, DOOR_H, 0.8] if axis == "x" else [0.8, DOOR_H, w]
+        return obj(name, pos, comps=[collider(size), renderer(mat, size),
+                                     {"class": "NavMeshObstacle", "fields": {"size": shut}}],
+                   tag=tag, active=active, children=handles)
 
     def open_panel(name, dw, side, mat="wood_door", active=False):
         axis, at, s, f, w = door_geom(dw)
@@ -746,7 +749,8 @@ def build():
     # The porch's outer door: off unless a level shows it.
     axis, at, s, f, w = DOORWAYS["Main"]
     doors.add(obj("MainDoor", [s + w / 2, f + DOOR_H / 2, at - 0.3], active=False, comps=[
-        collider([w + 0.1, DOOR_H, 0.05]), renderer("fence", [w + 0.1, DOOR_H, 0.05])]))
+        collider([w + 0.1, DOOR_H, 0.05]), renderer("fence", [w + 0.1, DOOR_H, 0.05]),
+        {"class": "NavMeshObstacle", "fields": {"size": [w + 0.1, DOOR_H, 0.6]}}]))
     pair("KitchenClosedRoomDoor", "KitchenOpenRoomDoor2", "Kitchen", 1)
     doors.add(closed_panel("ClosedLowerRoomDoor", "LowerRoom"))
     pair("ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "MostRightCorridor", -1)
@@ -798,7 +802,13 @@ def build():
         knob = [0.0, 0.0, 0.0]
         i = "xyz".index(front_axis[1])
         knob[i] = (size[i] / 2 + 0.02) * (1 if front_axis[0] == "+" else -1)
-        return obj(name, centre, tag="Drawl", comps=[collider(size), renderer(mat, size, static=False)],
+        out = [0.0, 0.0, 0.0]
+        out[i] = 0.3 * (1 if front_axis[0] == "+" else -1)
+        door = {"class": "Door", "fields": {"_DoorActionType": "LerpPosition", "LerpDuration": 0.4,
+                                            "ToPosition": vec([centre[k] + out[k] for k in range(3)]),
+                                            "OpenSound": "door", "CloseSound": "door",
+                                            "volume": 0.6}}
+        return obj(name, centre, tag="Drawl", comps=[collider(size), renderer(mat, size, static=False), door],
                    children=[obj("Knob", knob, comps=[renderer("metal", [0.06, 0.04, 0.06], static=False)])])
 
     # Kitchen drawers under the east counter top, fronts facing west (-x).
@@ -812,7 +822,10 @@ def build():
     fx.add(drawer("DeskDrawer", [2.3, UPPER + 0.55, 0.9], [2.7, UPPER + 0.68, 0.95], "+z", "wood_dark"))
     # The fridge door, hinged at its west edge.
     fx.add(obj("FridgeDoor", [22.9, GROUND, 8.0], tag="Drawl", comps=[
-        collider([0.06, 1.86, 1.3], [-0.03, 0.95, 0.65])],
+        collider([0.06, 1.86, 1.3], [-0.03, 0.95, 0.65]),
+        {"class": "Door", "fields": {"_DoorActionType": "LerpRotation", "LerpDuration": 0.6,
+                                     "ToRotation": [0, -100, 0], "OpenSound": "door",
+                                     "CloseSound": "door", "volume": 0.6}}],
         children=[obj("Panel", [-0.03, 0.95, 0.65], comps=[renderer("white", [0.06, 1.86, 1.28], static=False)]),
                   obj("Handle", [-0.09, 1.1, 1.15], comps=[renderer("metal", [0.04, 0.5, 0.04], static=False)])]))
 

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -63,17 +64,46 @@ struct House : ::testing::Test {
 };
 
 // Every object a level script or a shared hook refers to by name, spelled as the game spells it.
-const char* const kNamedByLevels[] = {
-    "ClosedMainDoor", "OpenMainDoor", "MainDoor", "GotoFealFearPointEnemy", "EnemyNewDestination",
-    "ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "ClosedUpperRoomMostRight",
-    "OpenUpperRoomMostRight", "ClosedUpperRoomWithStairs", "OpenUpperRoomWithStairs",
-    "UpperRoomDoor", "UpperRoomDoorWithStairs", "ClosedUpperRoomRight", "OpenUpperRoomRight",
-    "ClosedUpperRoomRightDoor", "ClosedUpperLeftRoom", "ClosedLowerRoomDoor",
-    "ClosedLeftUpperRoomDoor", "ClosedUpperRightRoomDoor", "ClosedDoorWithStairs",
-    "OpenDoorWithStairs", "KitchenClosedRoomDoor", "KitchenOpenRoomDoor2", "StoreRoomDoor",
-    "StoreRoomInterior", "LowerDoor", "lockDoor", "panel", "panelParticle", "TVSound", "Locker",
-    "LockOpenningObject", "DoorLock", "Computer", "Fridge", "FridgeDoor", "DirectionalLight",
-    "ExitArea", "HouseEntrance"};
+const char* const kNamedByLevels[] = {"ClosedMainDoor",
+                                      "OpenMainDoor",
+                                      "MainDoor",
+                                      "GotoFealFearPointEnemy",
+                                      "EnemyNewDestination",
+                                      "ClosedUpperMostRightRoomDoor",
+                                      "OpenUpperMostRightRoomDoor",
+                                      "ClosedUpperRoomMostRight",
+                                      "OpenUpperRoomMostRight",
+                                      "ClosedUpperRoomWithStairs",
+                                      "OpenUpperRoomWithStairs",
+                                      "UpperRoomDoor",
+                                      "UpperRoomDoorWithStairs",
+                                      "ClosedUpperRoomRight",
+                                      "OpenUpperRoomRight",
+                                      "ClosedUpperRoomRightDoor",
+                                      "ClosedUpperLeftRoom",
+                                      "ClosedLowerRoomDoor",
+                                      "ClosedLeftUpperRoomDoor",
+                                      "ClosedUpperRightRoomDoor",
+                                      "ClosedDoorWithStairs",
+                                      "OpenDoorWithStairs",
+                                      "KitchenClosedRoomDoor",
+                                      "KitchenOpenRoomDoor2",
+                                      "StoreRoomDoor",
+                                      "StoreRoomInterior",
+                                      "LowerDoor",
+                                      "lockDoor",
+                                      "panel",
+                                      "panelParticle",
+                                      "TVSound",
+                                      "Locker",
+                                      "LockOpenningObject",
+                                      "DoorLock",
+                                      "Computer",
+                                      "Fridge",
+                                      "FridgeDoor",
+                                      "DirectionalLight",
+                                      "ExitArea",
+                                      "HouseEntrance"};
 
 TEST_F(House, EveryNameTheLevelsUseIsThereExactlyOnce) {
     std::map<std::string, int> count;
@@ -95,31 +125,63 @@ TEST_F(House, DoorPairsStartClosed) {
         EXPECT_FALSE(at((std::string("Doors/") + open).c_str()).activeSelf()) << open;
 }
 
-// The neighbour walks the mesh: every room of both floors and both gardens from the entrance.
+struct Room {
+    const char* name;
+    Vec3 point;
+};
+const Room kRooms[] = {
+    {"hall", {11.2f, 0, 2}},
+    {"living room", {5, 0, 6}},
+    {"bathroom", {2.5f, 0, 12}},
+    {"store room", {7.5f, 0, 12.5f}},
+    {"kitchen", {17, 0, 7.5f}},
+    {"lower room", {19, 0, 12.5f}},
+    {"back garden", {12, 0, 20}},
+    {"front gate", {12, 0, -13}},
+    {"landing", {11.2f, 3, 5}},
+    {"landing north", {12, 3, 14}},
+    {"upper left room", {5, 3, 3}},
+    {"children's room", {5, 3, 12}},
+    {"upper right room", {16.5f, 3, 6}},
+    {"upper-most right room", {21.5f, 3, 3}},
+    {"upper east corridor", {20, 3, 10.5f}},
+    {"upper room with stairs", {16, 3, 13}},
+    {"upper back room", {21, 3, 13}},
+};
+
+// The neighbour walks the mesh: with every door open, every room of both floors and both
+// gardens from the entrance.
 TEST_F(House, EveryRoomIsReachableFromTheEntrance) {
-    struct Room {
-        const char* name;
-        Vec3 point;
-    };
-    const Room rooms[] = {
-        {"hall", {11.2f, 0, 2}},           {"living room", {5, 0, 6}},
-        {"bathroom", {2.5f, 0, 12}},       {"store room", {7.5f, 0, 12.5f}},
-        {"kitchen", {17, 0, 7.5f}},        {"lower room", {19, 0, 12.5f}},
-        {"back garden", {12, 0, 20}},      {"front gate", {12, 0, -13}},
-        {"landing", {11.2f, 3, 5}},        {"landing north", {12, 3, 14}},
-        {"upper left room", {5, 3, 3}},    {"children's room", {5, 3, 12}},
-        {"upper right room", {16.5f, 3, 6}}, {"upper-most right room", {21.5f, 3, 3}},
-        {"upper east corridor", {20, 3, 10.5f}}, {"upper room with stairs", {16, 3, 13}},
-        {"upper back room", {21, 3, 13}},
-    };
+    for (GameObject* door : at("Doors").children())
+        if (door->getComponent<nd::NavMeshObstacle>()) door->setActive(false);
     const Vec3 entrance = place("HouseEntrance");
-    for (const Room& room : rooms) {
+    for (const Room& room : kRooms) {
         nd::NavPath path;
         EXPECT_TRUE(nav.findPath(entrance, room.point, path)) << room.name;
         if (!path.corners.empty()) {
             EXPECT_LT(glm::distance(path.corners.back(), room.point), 0.5f) << room.name;
         }
     }
+}
+
+// A closed door shuts its doorway to the neighbour and the open one lets it through: as the
+// house starts, the upper right room is shut on all sides; its landing door pair swapped opens
+// it, by the landing.
+TEST_F(House, DoorPairsShutAndOpenTheirDoorwaysForTheNeighbour) {
+    const Vec3 landing{11.2f, 3, 2.6f}, bedroom{16.5f, 3, 6};
+    nd::NavPath path;
+    EXPECT_FALSE(nav.findPath(landing, bedroom, path));
+    at("Doors/ClosedUpperRoomRight").setActive(false);
+    at("Doors/OpenUpperRoomRight").setActive(true);
+    ASSERT_TRUE(nav.findPath(landing, bedroom, path));
+    EXPECT_LT(path.length(), 8.0f);
+    // The main door shut: the hall is still reached, round by the back garden and the lower room.
+    const Vec3 entrance = place("HouseEntrance"), hall{11.2f, 0, 2};
+    ASSERT_TRUE(nav.findPath(entrance, hall, path));
+    EXPECT_GT(path.length(), 20.0f);
+    at("Doors/ClosedMainDoor").setActive(false);
+    ASSERT_TRUE(nav.findPath(entrance, hall, path));
+    EXPECT_LT(path.length(), 5.0f);
 }
 
 // Every first view faces into a room: from each spawn place the player stands on the mesh and
@@ -143,8 +205,8 @@ TEST_F(House, SpawnPlacesStandOnTheMeshAndLookIntoARoom) {
 // The player's ray reaches every tagged fixture from a place on the floor in front of it: at
 // eye height from a point on the mesh, the first solid the ray meets is the fixture itself.
 TEST_F(House, EveryTaggedFixtureCanBeAimedAt) {
-    const std::vector<std::string> tags = {"SimpleDoor", "StoreRoomDoor", "LowerDoor",
-                                           "DoorWithKey", "Drawl", "Switch", "FireAlaram"};
+    const std::vector<std::string> tags = {
+        "SimpleDoor", "StoreRoomDoor", "LowerDoor", "DoorWithKey", "Drawl", "Switch", "FireAlaram"};
     std::map<std::string, int> perTag;
     std::vector<const GameObject*> fixtures;
     engine.world().visit([&](GameObject& o) {
