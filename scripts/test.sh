@@ -1,32 +1,77 @@
 #!/usr/bin/env bash
-# Set-up, build, and run every test: unit tests, the content check of every scene file and
-# the automation walkthroughs under tests/scripts/. Usage: scripts/test.sh [preset] (default ci)
+# Set-up, then every stage of the tests. Usage: scripts/test.sh [stage...] (default: all stages)
+#   ci     release build with warnings as errors: unit tests (ctest), the content check of every
+#          scene file and the automation walkthroughs under tests/scripts/
+#   asan   the same tests built with the address and undefined-behaviour sanitizers, leaks checked
+# Any other build preset (debug, release) runs like ci on that preset.
+# Every stage runs, each within its time budget; the exit status is 1 if any stage failed, and
+# the summary at the end names which.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset="${1:-ci}"
-scripts/setup.sh
-scripts/build.sh "$preset"
-build="build/$preset"
 
-# Every stage runs; the exit status is 1 when any of them failed.
-status=0
-ctest --preset "$preset" -j "$(nproc)" || status=1
+# Minutes a stage may take before it counts as hung and is stopped. Measured on two cores
+# (taskset -c 0,1) from an empty build folder and an empty compiler cache; docs/ARCHITECTURE.md
+# ("Test stages") has the figures. About twice what was measured.
+declare -A budget=([ci]=20 [asan]=25)
+default_budget=25
 
-echo "== content check"
-"$build/app/nextdoor" --check-scenes || status=1
-
-echo "== walkthroughs"
-# A script's first line may be "# options: ARGS": extra command-line options for its run.
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-for script in tests/scripts/*.nds; do
-  [ -e "$script" ] || continue
-  echo "-- $script"
-  rm -rf "${data:?}"/*
-  read -r -a extra < <(sed -n '1s/^# options: *//p' "$script") || true
-  if ! "$build/app/nextdoor" --headless --script "$script" --data-dir "$data" --seed 1 \
-      "${extra[@]}"; then
-    status=1
+# One stage, already set up: run by the loop at the end under its budget.
+run_stage() {
+  local preset=$1 build="build/$1" status=0
+  if [ "$preset" = asan ]; then
+    # Leaks are checked at every exit; the first undefined behaviour ends the program.
+    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
   fi
+  scripts/build.sh "$preset" || return 1
+  ctest --preset "$preset" -j "$(nproc)" || status=1
+
+  echo "== content check ($preset)"
+  "$build/app/nextdoor" --check-scenes || status=1
+
+  echo "== walkthroughs ($preset)"
+  # A script's first line may be "# options: ARGS": extra command-line options for its run.
+  local script
+  data=$(mktemp -d)
+  trap 'rm -rf "$data"' EXIT
+  for script in tests/scripts/*.nds; do
+    [ -e "$script" ] || continue
+    echo "-- $script"
+    rm -rf "${data:?}"/*
+    local extra=()
+    read -r -a extra < <(sed -n '1s/^# options: *//p' "$script") || true
+    if ! "$build/app/nextdoor" --headless --script "$script" --data-dir "$data" --seed 1 \
+        "${extra[@]}"; then
+      status=1
+    fi
+  done
+  return $status
+}
+
+if [ "${1:-}" = --stage ]; then
+  run_stage "$2"
+  exit $?
+fi
+
+stages=("$@")
+[ ${#stages[@]} -eq 0 ] && stages=(ci asan)
+scripts/setup.sh
+
+status=0
+summary=()
+for stage in "${stages[@]}"; do
+  minutes=${budget[$stage]:-$default_budget}
+  echo "==== stage $stage (budget $minutes min)"
+  start=$SECONDS
+  rc=0
+  timeout -k 30 "$((minutes * 60))" "$0" --stage "$stage" || rc=$?
+  took="$(( (SECONDS - start) / 60 ))m$(( (SECONDS - start) % 60 ))s"
+  case $rc in
+    0) summary+=("stage $stage: passed in $took") ;;
+    124|137) summary+=("stage $stage: FAILED, stopped over its budget of $minutes min"); status=1 ;;
+    *) summary+=("stage $stage: FAILED in $took"); status=1 ;;
+  esac
 done
+echo "===="
+printf '%s\n' "${summary[@]}"
 exit $status
