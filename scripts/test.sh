@@ -9,10 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Minutes a stage may take before it counts as hung and is stopped. Measured on two cores
-# (taskset -c 0,1) from an empty build folder and an empty compiler cache; docs/ARCHITECTURE.md
-# ("Test stages") has the figures. About twice what was measured.
-declare -A budget=([ci]=20 [asan]=25)
+# Minutes a stage may take before it counts as hung and is stopped: about three times what a
+# fresh clone took on two cores (taskset -c 0,1, no compiler cache); docs/ARCHITECTURE.md
+# ("Test stages") has the figures.
+declare -A budget=([ci]=10 [asan]=20)
 default_budget=25
 
 # One stage, already set up: run by the loop at the end under its budget.
