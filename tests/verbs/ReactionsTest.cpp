@@ -120,11 +120,12 @@ TEST_F(ReactionsTest, AMissByLevel) {
         enter(row.level);
         if (row.level == 9) script("Level9").object("Enemy") = neighbour;
         nd::DetectEnemy* copy = thrown();
-        nd::GameObject* copyObject = &copy->gameObject();
+        // The object may be freed by the frame: watch its liveness, not the object.
+        const auto copyLife = copy->gameObject().liveness();
         copy->onTriggerEnter(touching(make("Wall")));
         frames(1);
         EXPECT_EQ(lost(), row.lost);
-        EXPECT_EQ(!copyObject->alive(), row.copyGone);
+        EXPECT_EQ(!copyLife->alive, row.copyGone);
         if (row.level == 9) {
             EXPECT_TRUE(logged("Missed"));
             EXPECT_TRUE(hints->object("YouMissedPan")->activeSelf());
@@ -154,13 +155,13 @@ TEST_F(ReactionsTest, LevelSeventeensPanOpensTheChainAndIsGone) {
     nd::GameObject* chain = make("CheckPoints", "Untagged", false);
     script("Level17").object("CheckPoints") = chain;
     nd::DetectEnemy* pan = thrown();
-    nd::GameObject* panObject = &pan->gameObject();
+    const auto panLife = pan->gameObject().liveness();  // the pan is freed by the frame
     pan->onTriggerEnter(touching(neighbour));
     frames(1);
     EXPECT_TRUE(chain->activeSelf());
     EXPECT_FLOAT_EQ(brain->real("chase_Distance"), 20);
     EXPECT_EQ(dialogs->called("Dialoge3On"), 1);
-    EXPECT_FALSE(panObject->alive());
+    EXPECT_FALSE(panLife->alive);
 }
 
 // The bubble: caught, carried up 0.35 units in 0.7 s, let go 2 s later; dialog 2 once.
