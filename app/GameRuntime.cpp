@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 
 #include "app/EngineSystems.h"
 #include "game_flow/GameFlow.h"
 #include "game_flow/GameFlowCommands.h"
+#include "game_flow/MainGameManager.h"
 #include "game_flow/Preferences.h"
 #include "game_flow/RewardDispatch.h"
 #include "platform/automation/Driver.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/StandardInput.h"
 #include "platform/input/TouchControls.h"
+#include "platform/scenefile/SceneFileLoader.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/services/AdService.h"
 #include "platform/services/CommandLine.h"
@@ -55,6 +58,7 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineS
     setInternetReachable(options.internet);
     TouchControls::instance().reset();
     StandardInput::instance().reset();
+    KeepAlive::created = false;  // nothing is kept yet, whatever an earlier run in this process kept
 
     rt->scenesDir_ = findScenesDir(options);
     rt->scenes_ = std::make_unique<SceneLibrary>(rt->scenesDir_);
@@ -69,8 +73,10 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineS
     return rt;
 }
 
-GameRuntime::~GameRuntime() {
-    if (!engine_) return;  // create() gave up before there was anything to close
+GameRuntime::~GameRuntime() { close(); }
+
+bool GameRuntime::close() {
+    if (!engine_) return lostCommits_ == 0;  // closed, or create() gave up before there was anything
     // A clean exit commits what the game wrote to the stored settings.
     engine_->world().unloadAllButKept();
     systems_->uninstall(*engine_);
@@ -78,7 +84,14 @@ GameRuntime::~GameRuntime() {
     engine_.reset();
     ads_.reset();
     StoredSettings::instance().commit();
+    lostCommits_ += StoredSettings::instance().failedCommits();
     Log::get().closeFile();
+    return lostCommits_ == 0;
+}
+
+std::string GameRuntime::notSavedLine() const {
+    return "error: progress was not saved: the stored settings in " + dataDir_.string() +
+           " could not be written (see the log)";
 }
 
 std::unique_ptr<Driver> GameRuntime::makeDriver() {
@@ -103,6 +116,7 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     };
     hooks.internet = [](bool on) { setInternetReachable(on); };
     hooks.restart = [this] { return restart(); };
+    hooks.beforeScene = [this](const std::string& scene) { makeKeptObjects(scene); };
     auto driver = std::make_unique<Driver>(*engine_, std::move(hooks));
     addUiCommands(*driver);
     addGameFlowCommands(*driver);
@@ -118,13 +132,42 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     return driver;
 }
 
+void GameRuntime::makeKeptObjects(const std::string& scene) {
+    if (scene == kFirstScreen) return;
+    World& world = engine_->world();
+    for (GameObject* root : world.roots())
+        if (world.isKept(root)) return;
+    // A screen that brings its own progress object (the sample screen) is left as it is.
+    static const std::regex ownProgress(R"re("class"\s*:\s*"(Preferences|KeepAlive)")re");
+    if (const auto text = scenes_->sceneText(scene); text && std::regex_search(text->json, ownProgress))
+        return;
+    const auto first = scenes_->sceneText(kFirstScreen);
+    if (!first) return;
+    std::vector<SceneError> errors;
+    SceneFileLoader loader(world, *scenes_, errors);
+    const bool built = loader.loadText(first->file, first->json) && errors.empty();
+    for (const SceneError& e : errors) Log::get().error(e.text());
+    // Only the kept objects come to life (KeepAlive, and the advert hook that keeps itself):
+    // the first screen's own steps never run.
+    std::vector<GameObject*> kept;
+    for (GameObject* root : loader.roots()) {
+        if (built && (root->getComponent<KeepAlive>() || root->getComponent<MainGameManager>()))
+            kept.push_back(root);
+        else
+            world.destroyImmediate(root);
+    }
+    KeepAlive::created = false;
+    world.bringToLife(kept);
+}
+
 std::string GameRuntime::restart() {
     World& world = engine_->world();
     world.unloadAllButKept();
     for (GameObject* root : std::vector<GameObject*>(world.roots())) world.destroyImmediate(root);
     KeepAlive::created = false;
-    if (!StoredSettings::instance().commit())
-        return "the stored settings could not be committed in " + dataDir_.string();
+    const bool committed = StoredSettings::instance().commit();
+    lostCommits_ += StoredSettings::instance().failedCommits();
+    if (!committed) return "the stored settings could not be committed in " + dataDir_.string();
     // A fresh launch: the store read again from its file, input let go, normal time, the same
     // seed when one was given.
     StoredSettings::open(dataDir_ / "settings.txt");
@@ -143,7 +186,7 @@ std::string GameRuntime::restart() {
 }
 
 bool GameRuntime::startGame(std::optional<int> level) {
-    if (!engine_->scenes().loadNow("Splash")) return false;
+    if (!engine_->scenes().loadNow(kFirstScreen)) return false;
     if (!level) return true;
     Preferences* prefs = Preferences::Instance.tryGet();
     if (!prefs) {

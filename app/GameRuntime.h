@@ -26,6 +26,12 @@ public:
                                                EngineSystems::Sound sound = EngineSystems::Sound::Silent);
     ~GameRuntime();
 
+    // Ends the run: everything unloaded and the stored settings committed. False when any
+    // commit of the run failed (or was refused over a file that could not be read); then
+    // notSavedLine() is the one line to tell the user. The destructor closes if this did not.
+    bool close();
+    std::string notSavedLine() const;
+
     Engine& engine() { return *engine_; }
     EngineSystems& systems() { return *systems_; }
     AdService& ads() { return *ads_; }
@@ -46,6 +52,12 @@ public:
     // launch would. Returns why it could not, empty when it went through.
     std::string restart();
 
+    // Before a script loads `scene` directly: when no kept object is alive and the scene does
+    // not bring its own Preferences, the first screen's kept objects (those with KeepAlive, and MainGameManager) are
+    // made and brought to life, without the rest of the first screen.
+    void makeKeptObjects(const std::string& scene);
+    static constexpr const char* kFirstScreen = "Splash";
+
 private:
     GameRuntime() = default;
     std::filesystem::path dataDir_;
@@ -57,6 +69,7 @@ private:
     bool flowInstalled_ = false;
     std::optional<std::uint64_t> seed_;
     bool adsFill_ = true;
+    int lostCommits_ = 0;
 };
 
 // The scenes folder: --scenes, else the one beside the program's source tree or the working

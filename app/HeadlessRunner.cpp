@@ -32,7 +32,10 @@ int runHeadless(const Options& options) {
     if (options.level && !runtime->startGame(options.level)) return 2;
     const ScriptResult result = driver->runScriptFile(file, std::cout);
     driver.reset();
-    runtime.reset();  // commits the stored settings
+    if (!runtime->close()) {  // commits the stored settings
+        std::cout << runtime->notSavedLine() << "\n";
+        return 1;
+    }
     return result.exitCode();
 }
 

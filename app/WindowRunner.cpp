@@ -94,11 +94,16 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
                 code = 0;
             } else {
                 std::cerr << "nextdoor: the first scene did not load (see the log)\n";
+                code = 2;
             }
         } else {
             code = 1;
             std::cerr << "nextdoor: " << error
                       << "; use --headless --script FILE to run without a window\n";
+        }
+        if (!runtime->close()) {
+            std::cerr << runtime->notSavedLine() << "\n";
+            if (code == 0) code = 1;
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -130,7 +130,7 @@ void MainMenuUI::CoinRewardAd() {
 }
 
 void MainMenuUI::CoinReward() {
-    StoredKeys::score.write(StoredKeys::score.read() + kCoinReward);
+    StoredKeys::addCoins(kCoinReward);
     showScore();
 }
 

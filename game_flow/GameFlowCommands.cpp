@@ -27,6 +27,7 @@ CommandResult level(const ScriptLine& l, Driver& d) {
     if (*n < 1 || *n > LevelManager::kShippedLevels)
         return CommandResult::failed("level " + l.words[1] + " is not one of 1 to " +
                                      std::to_string(LevelManager::kShippedLevels));
+    if (d.hooks().beforeScene) d.hooks().beforeScene("GamePlay");
     Preferences* prefs = Preferences::Instance.tryGet();
     if (!prefs) return CommandResult::failed("Preferences is not running: load the first screen");
     prefs->setLevel(*n);

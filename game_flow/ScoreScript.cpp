@@ -35,9 +35,8 @@ void ScoreScript::update() {
 // at once: coins are never lost to another writer or to the game being closed.
 void ScoreScript::Coinsadd() {
     const int award = Random::global().range(kMinAward, kMaxAwardExclusive);
-    score = StoredKeys::score.read() + award;
+    score = StoredKeys::addCoins(award);
     currentscore = award;
-    StoredKeys::score.write(score);
     StoredKeys::commit();
     show();
     currentscore = 0;

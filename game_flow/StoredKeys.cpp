@@ -1,5 +1,8 @@
 #include "game_flow/StoredKeys.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/services/StoredSettings.h"
 
 namespace nd {
@@ -22,6 +25,18 @@ int StoredKeys::chosenNeighbour() {
     for (int i = 0; i < kNeighbourCount; ++i)
         if (Character[i].read() == 1) return i + 1;
     return 0;
+}
+
+int StoredKeys::saturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+int StoredKeys::addCoins(int coins) {
+    const int owned = saturatingAdd(score.read(), coins);
+    score.write(owned);
+    return owned;
 }
 
 bool StoredKeys::commit() { return StoredSettings::instance().commit(); }

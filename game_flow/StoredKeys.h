@@ -62,6 +62,11 @@ struct StoredKeys {
     // The chosen neighbour, 1..5, or 0 before any choice.
     static int chosenNeighbour();
 
+    // Every coin award goes through here: adds `coins` to "score" and returns the new count,
+    // which stops at the largest int (and at the smallest) instead of wrapping around.
+    static int addCoins(int coins);
+    static int saturatingAdd(int a, int b);
+
     // Writes the store to disk; false (with an error line) when it could not.
     static bool commit();
 };

@@ -11,6 +11,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
@@ -332,8 +333,22 @@ CommandResult Driver::runLine(const ScriptLine& line) {
 void Driver::addBuiltins() {
     addCommand("scene", [](const ScriptLine& l, Driver& d) {
         if (l.words.size() != 2) return CommandResult::malformed("usage: scene NAME");
-        if (!d.engine().scenes().loadNow(l.words[1]))
+        SceneSource* source = d.engine().scenes().source();
+        if (!source || !source->has(l.words[1]))
             return CommandResult::failed("unknown scene " + l.words[1]);
+        const std::size_t mark = Log::get().errors().size();
+        if (d.hooks().beforeScene) d.hooks().beforeScene(l.words[1]);
+        if (!d.engine().scenes().loadNow(l.words[1])) {
+            // The loader's own words: the first of its lines, and how many more there were.
+            const auto& errors = Log::get().errors();
+            std::string why = "cannot load " + l.words[1];
+            if (mark < errors.size()) {
+                why += ": " + errors[mark];
+                if (errors.size() - mark > 1)
+                    why += " (and " + std::to_string(errors.size() - mark - 1) + " more in the log)";
+            }
+            return CommandResult::failed(why);
+        }
         d.frames(1);
         return CommandResult::ok();
     });

@@ -39,6 +39,9 @@ struct DriverHooks {
     // Ends the run as a quit would and starts again on the same data at the first screen;
     // returns an error message, empty when it went through.
     std::function<std::string()> restart;
+    // Called before `scene NAME` and `level N` load their scene: the app makes the first
+    // screen's kept objects when none are alive, so a script may start on any screen.
+    std::function<void(const std::string& scene)> beforeScene;
 };
 
 struct ScriptResult {

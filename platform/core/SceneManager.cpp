@@ -25,13 +25,20 @@ bool SceneManager::loadNow(std::string_view name) {
     for (System* s : systems_) s->sceneUnloading();
     world_.unloadAllButKept();
     const std::vector<GameObject*> before = world_.roots();
-    source_->build(name, world_);
-    active_ = name;
+    const bool built = source_->build(name, world_);
     ++loads_;
     // Bring the new roots to life in file order; the kept ones already are.
     std::vector<GameObject*> fresh;
     for (GameObject* root : world_.roots())
         if (std::find(before.begin(), before.end(), root) == before.end()) fresh.push_back(root);
+    if (!built) {
+        // Half a scene is no scene: what was read is dropped and no scene is active.
+        for (GameObject* root : fresh) world_.destroyImmediate(root);
+        active_.clear();
+        for (System* s : systems_) s->sceneLoaded();
+        return false;
+    }
+    active_ = name;
     world_.bringToLife(fresh);
     for (System* s : systems_) s->sceneLoaded();
     return true;

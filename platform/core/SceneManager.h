@@ -19,7 +19,7 @@ public:
     virtual ~SceneSource() = default;
     virtual bool has(std::string_view name) const = 0;
     // Builds the scene's root objects into the world, not yet brought to life. Returns false
-    // (after logging why) when the scene could not be read at all.
+    // (after logging why) when the scene could not be read or had an error.
     virtual bool build(std::string_view name, World& world) = 0;
 };
 
@@ -32,7 +32,9 @@ public:
 
     // Request; takes effect at the end of the frame.
     void load(std::string_view name);
-    // Unloads and loads at once (start-up, tests). Returns false for an unknown scene.
+    // Unloads and loads at once (start-up, tests). Returns false for an unknown scene and for
+    // one its source could not build without errors; then nothing of it is kept and no scene
+    // is active.
     bool loadNow(std::string_view name);
     bool pending() const { return !pending_.empty(); }
     const std::string& pendingName() const { return pending_; }

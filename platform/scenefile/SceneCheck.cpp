@@ -100,12 +100,16 @@ private:
 int checkScenes(const std::filesystem::path& scenesDir, std::ostream& out) {
     Check check(scenesDir, out);
     std::error_code ec;
+    const auto scenes = jsonFiles(scenesDir);
     if (!std::filesystem::is_directory(scenesDir, ec))
         check.report({{scenesDir.generic_string(), "", "no such folder"}});
-    const auto scenes = jsonFiles(scenesDir);
+    else if (scenes.empty())  // checking nothing proves nothing: most likely the wrong folder
+        check.report({{scenesDir.generic_string(), "", "no scene files (*.json) in this folder"}});
     for (const auto& file : scenes) check.scene(file);
     for (const auto& file : jsonFiles(scenesDir / "prefabs")) check.prefab(file);
-    out << scenes.size() << " scene files, " << check.errorCount() << " errors\n";
+    const std::size_t errors = check.errorCount();
+    out << scenes.size() << (scenes.size() == 1 ? " scene file, " : " scene files, ") << errors
+        << (errors == 1 ? " error\n" : " errors\n");
     return check.errorCount() == 0 ? 0 : 1;
 }
 

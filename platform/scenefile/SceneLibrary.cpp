@@ -63,7 +63,7 @@ bool SceneLibrary::build(std::string_view name, World& world) {
     std::vector<SceneError> errors;
     const bool ok = SceneFileLoader(world, *this, errors).loadText(text->file, text->json);
     for (const SceneError& e : errors) Log::get().error(e.text());
-    return ok;
+    return ok && errors.empty();
 }
 
 void SceneLibrary::addText(std::string name, std::string json) {

@@ -73,11 +73,20 @@ void StoredSettings::deleteAll() {
 bool StoredSettings::commit() {
     if (file_.empty()) {
         Log::get().error("cannot commit settings: no settings file was opened");
+        ++failedCommits_;
+        return false;
+    }
+    if (guarded_) {
+        // The file there may hold progress we could not read: never write over it.
+        if (failedCommits_++ == 0)
+            Log::get().error("not saving settings over " + file_.string() +
+                             ", which could not be read; this run's progress is kept in memory only");
         return false;
     }
     std::string error;
     if (replaceFileAtomically(file_, formatSettings(values_), error)) return true;
     Log::get().error("cannot commit settings to " + file_.string() + ": " + error);
+    ++failedCommits_;
     return false;
 }
 
@@ -98,8 +107,9 @@ void StoredSettings::load() {
         case ReadStatus::Missing:
             return;
         case ReadStatus::Failed:
+            guarded_ = true;
             Log::get().error("cannot read settings file " + file_.string() + ": " + error +
-                             "; defaults apply");
+                             "; defaults apply and nothing is saved over it");
             return;
         case ReadStatus::Ok:
             break;
@@ -114,13 +124,28 @@ void StoredSettings::load() {
 
 void StoredSettings::moveAside(std::string_view reason) {
     loadedCorrupt_ = true;
-    const std::filesystem::path aside = corruptPath(file_);
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
     std::string line =
         "settings file " + file_.string() + " is corrupt (" + std::string(reason) + "); ";
-    line += ec ? "could not move it aside: " + ec.message() : "moved it to " + aside.string();
-    Log::get().error(line + "; defaults apply");
+    // "<file>.corrupt" (an older corrupt file there is replaced), else the first free
+    // "<file>.corrupt.N"; a file that cannot be moved at all is left alone and guarded.
+    std::error_code ec;
+    std::filesystem::path aside = corruptPath(file_);
+    std::filesystem::rename(file_, aside, ec);
+    std::string firstFailure = ec ? ec.message() : "";
+    for (int n = 1; ec && n <= kCorruptNames; ++n) {
+        aside = corruptPath(file_);
+        aside += "." + std::to_string(n);
+        std::error_code exists;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, exists))) continue;
+        std::filesystem::rename(file_, aside, ec);
+    }
+    if (ec) {
+        guarded_ = true;
+        Log::get().error(line + "could not move it aside: " + firstFailure +
+                         "; defaults apply and nothing is saved over it");
+        return;
+    }
+    Log::get().error(line + "moved it to " + aside.string() + "; defaults apply");
 }
 
 // Left behind only by a commit that crashed before its rename.

@@ -4,7 +4,10 @@
 // Reads and writes touch memory only; commit() replaces the file on disk atomically, so a crash
 // at any moment leaves either the previous or the new complete file. The file is loaded once, in
 // the constructor. A file that cannot be parsed is renamed to "<file>.corrupt" (replacing an
-// older one), one error is logged and the store starts empty.
+// older corrupt file; when that name is taken otherwise, the first free "<file>.corrupt.N"),
+// one error is logged and the store starts empty. A file that exists but cannot be read, or a
+// corrupt one that cannot be moved aside, is guarded: the store starts empty and no commit
+// ever writes over it (the first refused commit logs once more).
 //
 // The file format is described in SettingsFormat.h.
 //
@@ -34,8 +37,12 @@ class StoredSettings {
     bool commit();
 
     const std::filesystem::path& file() const { return file_; }
-    // True when the constructor found a corrupt file and moved it aside.
+    // True when the constructor found a corrupt file (moved aside, or guarded when it could not be).
     bool loadedCorruptFile() const { return loadedCorrupt_; }
+    // True when a file is there that this store could not read: commits refuse to replace it.
+    bool guarded() const { return guarded_; }
+    // Commits that did not put the values on disk since the store was opened.
+    int failedCommits() const { return failedCommits_; }
 
     // Process-wide store. open() reloads it from `file`; references from instance() stay valid.
     static StoredSettings& open(std::filesystem::path file);
@@ -49,6 +56,9 @@ class StoredSettings {
     std::filesystem::path file_;
     SettingsValues values_;
     bool loadedCorrupt_ = false;
+    bool guarded_ = false;
+    int failedCommits_ = 0;
+    static constexpr int kCorruptNames = 99;
 };
 
 }  // namespace nd

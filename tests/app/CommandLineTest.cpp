@@ -58,7 +58,7 @@ TEST(CommandLine, CheckScenesReportsEveryErrorAndFails) {
     ASSERT_TRUE(o) << error;
     testing::internal::CaptureStdout();
     EXPECT_EQ(nd::runSceneCheck(*o), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1 scene files, 0 errors\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1 scene file, 0 errors\n");
 
     dir.write("scenes/Broken.json", R"({"objects": [{"name": "B", "components": [
         {"class": "UiText", "fields": {"fontSize": "big"}},

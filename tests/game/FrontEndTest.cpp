@@ -58,6 +58,15 @@ TEST_F(FrontEndTest, TheCoinVideoWatchedToItsEndAddsExactlyTwoThousand) {
     EXPECT_EQ(menu().scores->text, "2150");
 }
 
+TEST_F(FrontEndTest, TheCoinVideoNextToTheLargestCountStopsAtIt) {
+    toMenu();
+    nd::StoredKeys::score.write(2147483600);
+    menu().CoinRewardAd();
+    earnReward();
+    EXPECT_EQ(stored("score"), 2147483647);
+    EXPECT_EQ(menu().scores->text, "2147483647");
+}
+
 TEST_F(FrontEndTest, TheCoinVideoGivesNothingWhenNoneIsReadyOrItIsClosedEarly) {
     toMenu();
     ads.setFill(nd::AdFill::None);

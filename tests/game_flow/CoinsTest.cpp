@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "FlowFixture.h"
@@ -10,9 +11,7 @@ using ndtest::FlowFixture;
 struct Coins : FlowFixture {
     std::string readOut() { return score().textScore->text; }
     // The main menu's coin reward writes "score" itself, without Preferences and without a commit.
-    static void mainMenuCoinReward() {
-        nd::StoredKeys::score.write(nd::StoredKeys::score.read() + 2000);
-    }
+    static void mainMenuCoinReward() { nd::StoredKeys::addCoins(2000); }
 };
 
 TEST_F(Coins, AnAwardIsOneHundredToOneHundredNinetyNineAndShowsAtOnce) {
@@ -39,6 +38,25 @@ TEST_F(Coins, AWonLevelAddsCoinsThatAreOnDiskAtOnce) {
     EXPECT_LE(coins, 199);
     EXPECT_EQ(readOut(), std::to_string(coins));
     EXPECT_EQ(onDisk("score"), coins);
+}
+
+// A store may hold any int; an award next to the largest count stops at it instead of wrapping
+// to a negative count (or, in C++, to undefined behaviour).
+TEST_F(Coins, AwardsNearTheLargestCountStopAtIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    play(1);
+    nd::StoredKeys::score.write(2147483600);
+    score().Coinsadd();
+    EXPECT_EQ(stored("score", 0), kMax);
+    EXPECT_EQ(onDisk("score"), kMax);
+    EXPECT_EQ(readOut(), std::to_string(kMax));
+    mainMenuCoinReward();
+    EXPECT_EQ(stored("score", 0), kMax);
+    nd::StoredKeys::score.write(kMax - 2500);
+    mainMenuCoinReward();
+    EXPECT_EQ(stored("score", 0), kMax - 500) << "below the largest count nothing changes";
+    EXPECT_EQ(nd::StoredKeys::saturatingAdd(std::numeric_limits<int>::min(), -1),
+              std::numeric_limits<int>::min());
 }
 
 TEST_F(Coins, TheReadOutFollowsAnyWriterWithinAFrame) {

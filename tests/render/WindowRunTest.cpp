@@ -78,7 +78,7 @@ TEST_F(WindowRun, PlaysFramesAndQuitsCleanlyWithoutSound) {
 TEST_F(WindowRun, AFirstSceneThatDoesNotLoadEndsTheRun) {
     options.scene = "NoSuchRoom";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(nd::runWindowed(options, {.frames = 5, .hidden = true}), 1);
+    EXPECT_EQ(nd::runWindowed(options, {.frames = 5, .hidden = true}), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("did not load"), std::string::npos);
 }
 

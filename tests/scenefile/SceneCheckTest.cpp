@@ -49,7 +49,7 @@ TEST(CheckScenes, RequiredReferencesLeftUnsetByAScene) {
     EXPECT_EQ(lines(out.str()), (std::vector<std::string>{
                                     "scenes/Unset.json: /Group/Watch: Watcher.target: required "
                                     "reference not set",
-                                    "2 scene files, 1 errors"}));
+                                    "2 scene files, 1 error"}));
 }
 
 TEST(CheckScenes, ReportsEveryErrorOnceAndFails) {
@@ -82,7 +82,7 @@ TEST(CheckScenes, CleanFolderPasses) {
     dir.write("scenes/prefabs/door.json", kDoorPrefab);
     std::ostringstream out;
     EXPECT_EQ(checkScenes(dir.path() / "scenes/", out), 0);
-    EXPECT_EQ(out.str(), "1 scene files, 0 errors\n");
+    EXPECT_EQ(out.str(), "1 scene file, 0 errors\n");
 }
 
 TEST(CheckScenes, FilesTheGameCannotNameAndMissingFolders) {
@@ -96,7 +96,14 @@ TEST(CheckScenes, FilesTheGameCannotNameAndMissingFolders) {
               "spaces only)");
     std::ostringstream none;
     EXPECT_EQ(checkScenes(dir.path() / "missing", none), 1);
-    EXPECT_EQ(lines(none.str()).back(), "0 scene files, 1 errors");
+    EXPECT_EQ(lines(none.str()).back(), "0 scene files, 1 error");
+    // A folder that is there but holds no scene file checks nothing: that is not a pass.
+    dir.write("empty/prefabs/door.json", kDoorPrefab);
+    std::ostringstream empty;
+    EXPECT_EQ(checkScenes(dir.path() / "empty", empty), 1);
+    EXPECT_NE(empty.str().find("empty: no scene files (*.json) in this folder\n"), std::string::npos)
+        << empty.str();
+    EXPECT_EQ(lines(empty.str()).back(), "0 scene files, 1 error");
 }
 
 TEST(SceneNames, NamesThatLeaveTheFolderAreRefused) {

@@ -192,7 +192,10 @@ TEST(SceneErrors, OneRunReportsEveryErrorOnceAndKeepsTheGoodValues) {
         {"prefab": "p", "name": "P1"}, {"prefab": "p", "name": "P2"},
         {"name": "B", "chidren": []}]})");
     engine.scenes().setSource(&library);
-    ASSERT_TRUE(engine.scenes().loadNow("Bad"));
+    // A scene with errors is not loaded: nothing of it comes to life and no scene is active.
+    ASSERT_FALSE(engine.scenes().loadNow("Bad"));
+    EXPECT_EQ(engine.scenes().activeScene(), "");
+    EXPECT_TRUE(engine.world().roots().empty());
     EXPECT_EQ(Log::get().errors(),
               (std::vector<std::string>{
                   R"(scenes/Bad.json: /objects/0/components/0: unknown class "Nope")",
@@ -204,11 +207,17 @@ TEST(SceneErrors, OneRunReportsEveryErrorOnceAndKeepsTheGoodValues) {
                   "scenes/prefabs/p.json: /object/components/0/fields/speed: wrong value type: "
                   "expected float, got string",
               }));
-    Holder* a = engine.world().find("A")->getComponent<Holder>();
+    // The loader itself reads on past each error and keeps the good values.
+    std::vector<SceneError> errors;
+    SceneFileLoader loader(engine.world(), library, errors);
+    loader.loadText("scenes/Bad.json", library.sceneText("Bad")->json);
+    EXPECT_EQ(errors.size(), 5u);
+    ASSERT_EQ(loader.roots().size(), 4u);
+    Holder* a = loader.roots()[0]->getComponent<Holder>();
     EXPECT_FLOAT_EQ(a->speed, 2);
     EXPECT_TRUE(a->flag);
-    EXPECT_EQ(engine.world().find("P2")->getComponent<Holder>()->count, 4);
-    EXPECT_NE(engine.world().find("B"), nullptr);
+    EXPECT_EQ(loader.roots()[2]->getComponent<Holder>()->count, 4);
+    EXPECT_EQ(loader.roots()[3]->name(), "B");
     Log::get().clearErrors();
 }
 
