@@ -152,6 +152,13 @@ void World::teardownComponent(Component& c) {
 
 void World::teardown(GameObject& o) {
     if (o.removing_) return;
+    teardownTree(o);
+    detachFromParent(o);
+    graveyard_.push_back(&o);
+}
+
+// Everything of a removal but taking the object out of its parent's list.
+void World::teardownTree(GameObject& o) {
     if (o.activeInHierarchy_) deactivateTree(o);
     std::function<void(GameObject&)> tear = [&](GameObject& x) {
         x.removing_ = true;
@@ -163,8 +170,6 @@ void World::teardown(GameObject& o) {
         for (std::size_t i = 0; i < x.children_.size(); ++i) tear(*x.children_[i]);
     };
     tear(o);
-    detachFromParent(o);
-    graveyard_.push_back(&o);
 }
 
 void World::destroy(GameObject* o, float delay) {
@@ -177,8 +182,16 @@ void World::destroyImmediate(GameObject* o) {
 }
 
 void World::unloadAllButKept() {
-    for (GameObject* root : std::vector<GameObject*>(roots_))
-        if (!root->kept_) teardown(*root);
+    // The roots leave their list in one pass: one by one, a scene of many roots would cost the
+    // square of their number.
+    std::vector<GameObject*> leaving;
+    for (GameObject* root : std::vector<GameObject*>(roots_)) {
+        if (root->kept_ || root->removing_) continue;
+        teardownTree(*root);
+        leaving.push_back(root);
+    }
+    std::erase_if(roots_, [](const GameObject* r) { return r->removing_ && r->parent_ == nullptr; });
+    for (GameObject* root : leaving) graveyard_.push_back(root);
     freeGraveyard();
 }
 

@@ -107,6 +107,7 @@ private:
     void componentAttached(Component& c);
     void teardownComponent(Component& c);
     void teardown(GameObject& object);
+    void teardownTree(GameObject& object);
     void detachFromParent(GameObject& object);
     void reattach(GameObject& object, GameObject* parent);
     void free(GameObject& object);

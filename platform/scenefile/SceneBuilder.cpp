@@ -54,9 +54,38 @@ void SceneBuilder::finish() {
 // ---- objects -----------------------------------------------------------------------------
 
 GameObject* SceneBuilder::buildNode(const Json& node, GameObject* parent, Scope scope) {
-    if (!json_.isObject(*scope.doc, node, "object")) return nullptr;
-    return node.find("prefab") ? buildInstance(node, parent, scope)
-                                   : buildObject(node, parent, scope);
+    if (overLimit_ || !json_.isObject(*scope.doc, node, "object")) return nullptr;
+    if (!withinLimits(node, *scope.doc)) return nullptr;
+    ++depth_;
+    GameObject* built = node.find("prefab") ? buildInstance(node, parent, scope)
+                                            : buildObject(node, parent, scope);
+    --depth_;
+    return built;
+}
+
+// Far above any real scene, and low enough that neither the stack nor the memory of the game
+// (or of the content check) can be exhausted by a file: a scene stops at the first excess.
+bool SceneBuilder::withinLimits(const Json& node, const SceneDocument& doc) {
+    const SceneLimits& limits = library_.limits();
+    std::string why;
+    if (depth_ >= limits.maxDepth)
+        why = "objects nest deeper than " + std::to_string(limits.maxDepth) + " levels";
+    else if (node.find("prefab") && expanding_.size() >= limits.maxPrefabDepth)
+        why = "prefabs nest deeper than " + std::to_string(limits.maxPrefabDepth) +
+              " levels: " + expansionChain();
+    else if (!node.find("prefab") && ++objects_ > limits.maxObjects)
+        why = "the scene expands to more than " + std::to_string(limits.maxObjects) +
+              " objects" + (expanding_.empty() ? "" : " (through prefabs " + expansionChain() + ")");
+    if (why.empty()) return true;
+    json_.fail(doc, node, why);
+    overLimit_ = true;
+    return false;
+}
+
+std::string SceneBuilder::expansionChain() const {
+    std::string chain;
+    for (const std::string& name : expanding_) chain += (chain.empty() ? "" : " -> ") + name;
+    return chain;
 }
 
 GameObject* SceneBuilder::buildObject(const Json& node, GameObject* parent, Scope scope) {
@@ -247,8 +276,15 @@ const SceneBuilder::Prefab& SceneBuilder::prefab(const std::string& name) {
     auto [it, fresh] = prefabs_.try_emplace(name);
     Prefab& p = it->second;
     if (!fresh) return p;
-    const std::optional<SceneLibrary::Text> text = library_.prefabText(name);
-    if (!text) return p;
+    std::string unreadable;
+    const std::optional<SceneLibrary::Text> text = library_.prefabText(name, &unreadable);
+    if (!text) {
+        if (unreadable.empty()) return p;  // no such prefab
+        p.found = true;  // it is there, but cannot be used
+        json_.errors().push_back({library_.shownRoot() + "/prefabs/" + name + ".json", "",
+                                  "cannot read the prefab: " + unreadable});
+        return p;
+    }
     p.found = true;
     SceneError syntax;
     p.doc = SceneDocument::parse(text->file, text->json, syntax);

@@ -69,6 +69,9 @@ private:
     void queueFields(const Json& fields, Component& component, const Scope& scope);
     const Prefab& prefab(const std::string& name);
     void reportRepeatedKeys(const SceneDocument& doc);
+    // False (after one error) once the scene has grown past its limits; nothing more is built.
+    bool withinLimits(const Json& node, const SceneDocument& doc);
+    std::string expansionChain() const;
 
     World& world_;
     const SceneLibrary& library_;
@@ -77,6 +80,9 @@ private:
     std::vector<Assignment> assignments_;
     std::map<std::string, Prefab, std::less<>> prefabs_;
     std::vector<std::string> expanding_;  // prefabs being built, outermost first
+    std::size_t objects_ = 0;             // objects built so far
+    std::size_t depth_ = 0;               // objects open around the one being built
+    bool overLimit_ = false;
 };
 
 }  // namespace nd

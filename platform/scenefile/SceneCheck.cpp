@@ -35,8 +35,10 @@ public:
         const std::string name = file.stem().string();
         const std::string shown = library_.shownRoot() + "/" + file.filename().string();
         if (!SceneLibrary::isValidName(name)) return badName(shown, "scene");
-        const auto text = library_.sceneText(name);
-        if (!text) return report({{shown, "", "cannot read the file"}});
+        std::string why;
+        const auto text = library_.sceneText(name, &why);
+        if (!text)
+            return report({{shown, "", "cannot read the file" + (why.empty() ? "" : ": " + why)}});
         Engine scratch;
         std::vector<SceneError> errors;
         SceneFileLoader loader(scratch.world(), library_, errors);

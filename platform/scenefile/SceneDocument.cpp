@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -49,16 +51,26 @@ public:
     bool end_array() { return close(); }
     bool key(Sax::string_t& k) { return key(std::string_view(k)); }
     bool key(std::string_view k) {
-        // A repeated key keeps its first place and takes the later value.
+        // A repeated key keeps its first place and takes the later value. A short object is
+        // searched; a long one gets an index of its keys, so checking stays linear in its size.
         const Open& top = open_.back();
-        for (std::size_t i = top.first; i < stack_.size(); ++i) {
-            if (stack_[i].key != k) continue;
+        const std::size_t count = stack_.size() - top.first;
+        std::optional<std::size_t> seen;
+        if (count <= kSearchedKeys) {
+            for (std::size_t i = top.first; i < stack_.size() && !seen; ++i)
+                if (stack_[i].key == k) seen = i;
+        } else {
+            KeyIndex& index = indexOf(top);
+            if (const auto it = index.find(k); it != index.end()) seen = it->second;
+        }
+        if (seen) {
             repeated_.push_back(openPointer() + escapeToken(k));
-            slot_ = i;
+            slot_ = *seen;
             return true;
         }
         slot_ = stack_.size();
         stack_.push_back({arena_.copy(k), Json()});
+        if (count + 1 > kSearchedKeys) indexOf(top).emplace(stack_.back().key, slot_);
         return true;
     }
     // The fast reader's names for the same events.
@@ -81,6 +93,8 @@ public:
 
 private:
     static constexpr std::size_t kRoot = std::size_t(-1);
+    static constexpr std::size_t kSearchedKeys = 16;
+    using KeyIndex = std::unordered_map<std::string_view, std::size_t>;
 
     struct Open {
         bool object;
@@ -106,8 +120,21 @@ private:
         open_.push_back({object, stack_.size(), slot});
         return true;
     }
+    // The key index of the innermost open object, made (from its keys so far) when first asked.
+    KeyIndex& indexOf(const Open& top) {
+        const std::size_t depth = open_.size() - 1;
+        if (indexes_.size() <= depth) indexes_.resize(depth + 1);
+        auto& [owner, index] = indexes_[depth];
+        if (owner != top.first + 1) {  // an index left by an earlier object at this depth
+            owner = top.first + 1;
+            index.clear();
+            for (std::size_t i = top.first; i < stack_.size(); ++i) index.emplace(stack_[i].key, i);
+        }
+        return index;
+    }
     bool close() {
         const Open top = open_.back();
+        if (open_.size() <= indexes_.size()) indexes_[open_.size() - 1].first = 0;
         open_.pop_back();
         const std::size_t n = stack_.size() - top.first;
         const Json::Member* from = stack_.data() + top.first;
@@ -146,6 +173,9 @@ private:
     std::vector<Json::Member> stack_;
     std::vector<Open> open_;
     std::size_t slot_ = 0;
+    // Per depth of open containers: the key index of a long object there and whose it is
+    // (its first stack index + 1; 0 for none).
+    std::vector<std::pair<std::size_t, KeyIndex>> indexes_;
 };
 
 // "line L, column C" of the character at 1-based byte `position` (nlohmann's count).

@@ -1,5 +1,6 @@
 #include "platform/scenefile/SceneLibrary.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -13,13 +14,27 @@ namespace nd {
 
 namespace {
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
+// The file's text; nothing when there is no such file, or when it cannot be read (then
+// `unreadable` says why).
+std::optional<std::string> readFile(const std::filesystem::path& file, std::string& unreadable) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    if (std::filesystem::is_directory(file, ec)) {
+        unreadable = "it is a folder";
+        return std::nullopt;
+    }
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        unreadable = errno ? std::generic_category().message(errno) : "it cannot be opened";
+        return std::nullopt;
+    }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) {
+        unreadable = "reading it failed";
+        return std::nullopt;
+    }
     return text;
 }
 
@@ -76,17 +91,19 @@ void SceneLibrary::addPrefabText(std::string name, std::string json) {
     prefabs_[std::move(name)] = std::move(json);
 }
 
-std::optional<SceneLibrary::Text> SceneLibrary::sceneText(std::string_view name) const {
-    return find(scenes_, "", name);
+std::optional<SceneLibrary::Text> SceneLibrary::sceneText(std::string_view name,
+                                                          std::string* unreadable) const {
+    return find(scenes_, "", name, unreadable);
 }
 
-std::optional<SceneLibrary::Text> SceneLibrary::prefabText(std::string_view name) const {
-    return find(prefabs_, "prefabs", name);
+std::optional<SceneLibrary::Text> SceneLibrary::prefabText(std::string_view name,
+                                                           std::string* unreadable) const {
+    return find(prefabs_, "prefabs", name, unreadable);
 }
 
 std::optional<SceneLibrary::Text> SceneLibrary::find(
     const std::map<std::string, std::string, std::less<>>& texts, std::string_view folder,
-    std::string_view name) const {
+    std::string_view name, std::string* unreadable) const {
     if (!isValidName(name)) return std::nullopt;
     const std::string fileName = std::string(name) + ".json";
     std::string shown = shownRoot_ + "/";
@@ -94,7 +111,9 @@ std::optional<SceneLibrary::Text> SceneLibrary::find(
     shown += fileName;
     if (const auto it = texts.find(name); it != texts.end()) return Text{shown, it->second};
     if (dir_.empty()) return std::nullopt;
-    std::optional<std::string> json = readFile(dir_ / folder / fileName);
+    std::string why;
+    std::optional<std::string> json = readFile(dir_ / folder / fileName, why);
+    if (unreadable) *unreadable = why;
     if (!json) return std::nullopt;
     return Text{shown, std::move(*json)};
 }

@@ -2,6 +2,7 @@
 // The scenes of the game by name: `scenes/<name>.json`, with prefabs in `scenes/prefabs/`, and
 // scenes and prefabs registered as text (tests). Names come from game data, so only plain names
 // are accepted (letters, digits, '_', '-' and spaces): none can reach outside the folder.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -11,6 +12,14 @@
 #include "platform/core/SceneManager.h"
 
 namespace nd {
+
+// How far one scene may grow, far above any real scene: a file cannot exhaust the stack or the
+// memory of the game or of the content check.
+struct SceneLimits {
+    std::size_t maxObjects = 1'000'000;  // objects of one scene, prefabs expanded
+    std::size_t maxDepth = 256;          // objects nested in one another
+    std::size_t maxPrefabDepth = 32;     // prefabs placed inside prefabs
+};
 
 class SceneLibrary : public SceneSource {
 public:
@@ -33,8 +42,13 @@ public:
         std::string file;  // the name error lines give it: "scenes/prefabs/door_pair.json"
         std::string json;
     };
-    std::optional<Text> sceneText(std::string_view name) const;
-    std::optional<Text> prefabText(std::string_view name) const;
+    // Nothing for a name that has no text or file; with `unreadable`, why a file that is there
+    // could not be read ("Permission denied", "it is a folder"), empty when there is none.
+    std::optional<Text> sceneText(std::string_view name, std::string* unreadable = nullptr) const;
+    std::optional<Text> prefabText(std::string_view name, std::string* unreadable = nullptr) const;
+
+    const SceneLimits& limits() const { return limits_; }
+    void setLimits(const SceneLimits& limits) { limits_ = limits; }
 
     // How error lines name files of this library: the scenes folder's own name ("scenes").
     const std::string& shownRoot() const { return shownRoot_; }
@@ -42,12 +56,14 @@ public:
 
 private:
     std::optional<Text> find(const std::map<std::string, std::string, std::less<>>& texts,
-                             std::string_view folder, std::string_view name) const;
+                             std::string_view folder, std::string_view name,
+                             std::string* unreadable) const;
 
     std::filesystem::path dir_;  // empty: text only
     std::string shownRoot_ = "scenes";
     std::map<std::string, std::string, std::less<>> scenes_;
     std::map<std::string, std::string, std::less<>> prefabs_;
+    SceneLimits limits_;
 };
 
 }  // namespace nd

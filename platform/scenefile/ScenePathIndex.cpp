@@ -5,15 +5,14 @@
 namespace nd {
 
 ScenePathIndex::ScenePathIndex(const std::vector<GameObject*>& roots) {
-    for (GameObject* root : roots) add(*root, std::string());
-}
-
-void ScenePathIndex::add(GameObject& object, const std::string& parentPath) {
-    std::string path = parentPath + "/" + object.name();
-    Match& m = byPath_[path];
-    if (m.count++ == 0) m.first = &object;
-    for (GameObject* child : object.children()) add(*child, path);
-    pathOf_.emplace(&object, std::move(path));
+    std::vector<GameObject*> todo(roots.rbegin(), roots.rend());
+    while (!todo.empty()) {
+        GameObject* object = todo.back();
+        todo.pop_back();
+        byName_.emplace(Key{object->parent(), object->name()}, object);
+        const auto& children = object->children();
+        todo.insert(todo.end(), children.rbegin(), children.rend());
+    }
 }
 
 std::string ScenePathIndex::normalise(std::string_view path) {
@@ -29,14 +28,33 @@ std::string ScenePathIndex::normalise(std::string_view path) {
 }
 
 ScenePathIndex::Match ScenePathIndex::find(std::string_view path) const {
-    const auto it = byPath_.find(normalise(path));
-    return it == byPath_.end() ? Match{} : it->second;
+    std::vector<const GameObject*> at{nullptr};  // the scene root
+    std::vector<GameObject*> found;
+    bool any = false;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        any = true;
+        found.clear();
+        for (const GameObject* parent : at) {
+            const auto [from, to] = byName_.equal_range(Key{parent, part});
+            for (auto it = from; it != to; ++it) found.push_back(it->second);
+        }
+        if (found.empty()) return {};
+        at.assign(found.begin(), found.end());
+    }
+    if (!any) return {};
+    return {found.front(), found.size()};
 }
 
-const std::string& ScenePathIndex::pathOf(const GameObject& object) const {
-    static const std::string none;
-    const auto it = pathOf_.find(&object);
-    return it == pathOf_.end() ? none : it->second;
+std::string ScenePathIndex::pathOf(const GameObject& object) const {
+    std::vector<const std::string*> names;
+    for (const GameObject* o = &object; o; o = o->parent()) names.push_back(&o->name());
+    std::string out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) (out += '/') += **it;
+    return out;
 }
 
 }  // namespace nd
