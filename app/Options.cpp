@@ -10,6 +10,8 @@ const char* const kUsage =
     "  nextdoor --level N                start straight in level N (1 to 25)\n"
     "  nextdoor --scene NAME             walk around in one scene file\n"
     "  nextdoor --fullscreen             play full screen (F11 switches)\n"
+    "  nextdoor --window WxH             play in a window of that size (1280x720 unless given)\n"
+    "  keys in the window: F3 frame rate, F11 full screen, F12 screenshot into the data folder\n"
     "  nextdoor --headless --script F    run an automation script without a window\n"
     "  nextdoor --check-scenes           load every scene file and report every error\n"
     "common: --data-dir DIR  --seed N  --ads ready|none  --internet on|off  --scenes DIR\n";
@@ -43,6 +45,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (name == "--fullscreen") {
             o.fullscreen = true;
+        } else if (name == "--window") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            const auto x = v->find('x');
+            glm::ivec2 size{0, 0};
+            if (x == std::string::npos || !parseNumber(v->substr(0, x), size.x) ||
+                !parseNumber(v->substr(x + 1), size.y) || size.x < 320 || size.x > 7680 ||
+                size.y < 240 || size.y > 4320) {
+                error = "--window takes WIDTHxHEIGHT from 320x240 to 7680x4320, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.window = size;
         } else if (name == "--scene") {
             if (!(o.scene = value())) return std::nullopt;
         } else if (name == "--check-scenes") {

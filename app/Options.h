@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace nd {
 
 struct Options {
@@ -19,6 +21,7 @@ struct Options {
     bool adsFill = true;     // --ads ready|none
     bool internet = true;    // --internet on|off
     bool fullscreen = false;              // --fullscreen (the window game)
+    std::optional<glm::ivec2> window;     // --window WxH: the window's size in pixels
     std::optional<std::string> scene;     // --scene NAME: the window game starts in that scene
 };
 

@@ -1,11 +1,14 @@
 #include "app/WindowGame.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 
 #include <SDL2/SDL.h>
 
 #include "platform/audio/GameAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/services/PointerLock.h"
 #include "platform/services/Quit.h"
 #include "platform/ui/UiSystem.h"
@@ -27,6 +30,7 @@ std::unique_ptr<WindowGame> WindowGame::open(Engine& engine, const WindowSetting
     if (!g->renderer_) return nullptr;
     g->renderer_->addOverlay(&g->touch_, Renderer::Layer::UnderUi);
     g->renderer_->addOverlay(&g->ads_, Renderer::Layer::OverUi);
+    g->renderer_->addOverlay(&g->frameRate_, Renderer::Layer::OverUi);
     g->sound_ = std::make_unique<GameAudio>(GameAudio::Output::Device);  // silent without one
     engine.addSystem(&g->sound_->system());
     setPointerLockHandler([](bool locked) {
@@ -51,6 +55,7 @@ bool WindowGame::step(float seconds) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     relayout();
+    frameRate_.frame(seconds);
     // An advert is closed with a tap: the mouse must be a pointer again to reach its control.
     if (AdOverlayView::showing() && pointerLocked()) releasePointerLock();
     if (!paused_) {
@@ -70,6 +75,18 @@ void WindowGame::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
         if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
             toggleFullscreen();
+            return;
+        }
+        if (e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) {
+            frameRate_.toggle();
+            return;
+        }
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat) {
+            std::string error;
+            if (const auto path = takeScreenshot(error))
+                std::cout << "screenshot saved to " << *path << std::endl;
+            else
+                Log::get().error("screenshot not saved: " + error);
             return;
         }
         break;
@@ -134,6 +151,7 @@ void WindowGame::relayout() {
     UiSystem::setScreenSize(f.x, f.y);
     touch_.layout(f);
     ads_.layout(f);
+    frameRate_.layout(f);
     input_.setScreen(f);
 }
 
@@ -146,6 +164,19 @@ std::vector<std::uint8_t> WindowGame::capture() {
 
 bool WindowGame::saveScreenshot(const std::string& path, std::string& error) {
     return writePng(path, size_.x, size_.y, capture(), error);
+}
+
+std::optional<std::string> WindowGame::takeScreenshot(std::string& error) {
+    const std::filesystem::path folder = screenshotFolder_;
+    for (int n = 1; n < 100000; ++n) {
+        const std::filesystem::path file = folder / ("screenshot-" + std::to_string(n) + ".png");
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) continue;
+        if (!saveScreenshot(file.string(), error)) return std::nullopt;
+        return file.string();
+    }
+    error = "no free screenshot name in " + folder.string();
+    return std::nullopt;
 }
 
 }  // namespace nd

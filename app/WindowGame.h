@@ -4,11 +4,13 @@
 // (silent when none opens). One step() is one pass of the main loop; runWindowed paces it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "app/FrameRateOverlay.h"
 #include "render/AdOverlayView.h"
 #include "render/GlWindow.h"
 #include "render/InputMapper.h"
@@ -50,6 +52,13 @@ public:
     std::vector<std::uint8_t> capture();
     bool saveScreenshot(const std::string& path, std::string& error);
 
+    // F12: the picture as the next free `screenshot-N.png` in this folder (the data folder).
+    void setScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
+    // Writes it and returns its path, or nothing with `error` set.
+    std::optional<std::string> takeScreenshot(std::string& error);
+    // F3: the frame-rate read-out.
+    FrameRateOverlay& frameRate() { return frameRate_; }
+
 private:
     explicit WindowGame(Engine& engine);
     void windowEvent(const SDL_Event& event);
@@ -68,6 +77,8 @@ private:
     glm::ivec2 size_{0, 0};
     bool paused_ = false;
     bool closed_ = false;
+    FrameRateOverlay frameRate_;
+    std::string screenshotFolder_ = ".";
 };
 
 }  // namespace nd

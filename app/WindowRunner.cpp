@@ -84,10 +84,15 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
     if (auto runtime = GameRuntime::create(options, EngineSystems::Sound::FromWindow)) {
         WindowSettings settings;
         settings.fullscreen = options.fullscreen;
+        if (options.window) {
+            settings.width = options.window->x;
+            settings.height = options.window->y;
+        }
         settings.hidden = limits.hidden;
         std::string error;
         if (auto game = WindowGame::open(runtime->engine(), settings, error)) {
             game->renderer().setSpriteDirectory((runtime->scenesDir() / "sprites").string());
+            game->setScreenshotFolder(runtime->dataDir().string());
             code = 1;
             if (startScene(*runtime, options)) {
                 loop(*game, limits);

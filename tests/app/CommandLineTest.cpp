@@ -31,6 +31,11 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script", "a.nds"}, "--script runs only with --headless"},
         {{"--sceens", "x"}, "unknown option '--sceens'"},
+        {{"--window", "2400x1080"}, nullptr},
+        {{"--window", "12x7"}, "--window takes WIDTHxHEIGHT from 320x240 to 7680x4320, not '12x7'"},
+        {{"--window=1280"}, "--window takes WIDTHxHEIGHT from 320x240 to 7680x4320, not '1280'"},
+        {{"--window", "1280x720x3"},
+         "--window takes WIDTHxHEIGHT from 320x240 to 7680x4320, not '1280x720x3'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
