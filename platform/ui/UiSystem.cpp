@@ -209,6 +209,9 @@ void UiSystem::dropFocus() {
 }
 
 void UiSystem::sceneUnloading() {
+    // Fingers do not carry over into the next scene: a kept button they hold lets go too.
+    for (auto& [finger, button] : std::map<std::int64_t, Ref<UiButton>>(std::move(held_)))
+        if (UiButton* b = button.tryGet()) b->letGo(false);
     held_.clear();
     if (UiInputField* field = focused()) field->focused_ = false;
     focused_.reset();

@@ -147,6 +147,22 @@ TEST_F(DriverCommands, AHeldButtonThatIsHiddenLetsGoOfItsKeyWithoutAClick) {
     EXPECT_EQ(counter->ups, 1);
 }
 
+TEST_F(DriverCommands, AKeptButtonHeldAcrossASceneLoadLetsGo) {
+    ASSERT_EQ(run("scene Controls\n").failed, 0) << out.str();
+    nd::GameObject* canvas = engine.world().resolvePath("/Canvas").front();
+    auto* button = engine.world().resolvePath("/Canvas/Pad/Run").front()->getComponent<nd::UiButton>();
+    engine.world().keep(canvas);
+    std::string error;
+    ASSERT_EQ(driver.runLine(*nd::parseScriptLine("hold /Canvas/Pad/Run 10", 1, error)).kind,
+              nd::CommandResult::Kind::Ok);
+    driver.frames(2);
+    ASSERT_TRUE(button->isHeld());
+    ASSERT_TRUE(engine.scenes().loadNow("Controls"));
+    driver.frames(1);
+    EXPECT_FALSE(button->isHeld());
+    EXPECT_FALSE(nd::TouchControls::instance().getKey("LeftShift"));
+}
+
 TEST_F(DriverCommands, PasteFillsAFieldAtOnceWithinItsLimit) {
     const auto r = run("scene Controls\n"
                        "paste /Canvas/Name \"ab\tcdéfgh\"\n"
