@@ -18,7 +18,9 @@ namespace nd {
 ND_COMPONENT(LevelSelection) {
     r.field("levels", &LevelSelection::levels)
         .field("loading", &LevelSelection::loading)
+        .required()
         .field("Content", &LevelSelection::Content)
+        .required()
         .op("btnSelectLevel", &LevelSelection::btnSelectLevel)
         .op("btn_back", &LevelSelection::btn_back)
         .op("Back", &LevelSelection::Back)

@@ -8,10 +8,15 @@ namespace nd {
 
 ND_COMPONENT(SelectNeighborGamePlay) {
     r.field("Character1", &SelectNeighborGamePlay::Character1)
+        .required()
         .field("Character2", &SelectNeighborGamePlay::Character2)
+        .required()
         .field("Character3", &SelectNeighborGamePlay::Character3)
+        .required()
         .field("Character4", &SelectNeighborGamePlay::Character4)
+        .required()
         .field("Character5", &SelectNeighborGamePlay::Character5)
+        .required()
         .op("Charact_1", &SelectNeighborGamePlay::Charact_1)
         .op("Charact_2", &SelectNeighborGamePlay::Charact_2)
         .op("Charact_3", &SelectNeighborGamePlay::Charact_3)

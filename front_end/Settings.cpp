@@ -10,10 +10,15 @@ namespace nd {
 
 ND_COMPONENT(Settings) {
     r.field("soundOnButton", &Settings::soundOnButton)
+        .required()
         .field("soundOffButton", &Settings::soundOffButton)
+        .required()
         .field("musicOnButton", &Settings::musicOnButton)
+        .required()
         .field("musicOffButton", &Settings::musicOffButton)
+        .required()
         .field("bgMusic", &Settings::bgMusic)
+        .required()
         .op("SoundOnButton", &Settings::SoundOnButton)
         .op("SoundOffButton", &Settings::SoundOffButton)
         .op("MusicOnButton", &Settings::MusicOnButton)
