@@ -90,6 +90,13 @@ FieldValue readValue(const TypeDesc& type, void* at) {
 
 std::optional<FieldValue> readField(Component& component, std::string_view field, std::string& error) {
     const FieldInfo* f = component.classInfo().field(field);
+    // Every component's on/off switch reads as "enabled" unless the class has a field of that name.
+    if (!f && field == "enabled") {
+        FieldValue v;
+        v.number = component.enabled() ? 1 : 0;
+        v.text = component.enabled() ? "true" : "false";
+        return v;
+    }
     if (!f) {
         error = "class " + component.className() + " has no field '" + std::string(field) + "'";
         return std::nullopt;

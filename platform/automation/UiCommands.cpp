@@ -1,6 +1,7 @@
 #include "platform/automation/UiCommands.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "platform/automation/Driver.h"
@@ -122,6 +123,35 @@ CommandResult paste(const ScriptLine& l, Driver& d) {
     return CommandResult::ok();
 }
 
+// swipe PATH DX DY: a finger lands on the centre of a shown PATH and drags by DX, DY pixels
+// (x right, y up) over a quarter of a second, scrolling the strip it landed in; it lifts
+// without pressing anything. Fails when nothing scrolled.
+CommandResult swipe(const ScriptLine& l, Driver& d) {
+    float dx = 0, dy = 0;
+    const auto number = [](const std::string& w, float& out) {
+        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+        return ec == std::errc() && p == w.data() + w.size() && std::abs(out) <= 100000;
+    };
+    if (l.words.size() != 4 || !number(l.words[2], dx) || !number(l.words[3], dy))
+        return CommandResult::malformed("usage: swipe PATH DX DY (pixels)");
+    std::string error;
+    GameObject* o = d.resolve(l.words[1], error);
+    if (!o) return CommandResult::failed(error);
+    if (!o->activeInHierarchy()) return CommandResult::failed(l.words[1] + " is not shown");
+    UiSystem* ui = UiSystem::currentOrNull();
+    if (!ui) return CommandResult::failed("there is no UI");
+    constexpr int kSteps = 15;
+    const glm::vec2 at = UiSystem::screenCenter(*o);
+    const glm::vec2 step = glm::vec2(dx, dy) / float(kSteps);
+    bool moved = false;
+    for (int i = 0; i < kSteps; ++i) {
+        moved = ui->drag(at, step) || moved;
+        d.frames(1);
+    }
+    if (!moved) return CommandResult::failed(l.words[1] + " has no strip under it that could scroll");
+    return CommandResult::ok();
+}
+
 }  // namespace
 
 void addUiCommands(Driver& driver) {
@@ -129,6 +159,7 @@ void addUiCommands(Driver& driver) {
     driver.addCommand("type", type);
     driver.addCommand("hold", hold);
     driver.addCommand("paste", paste);
+    driver.addCommand("swipe", swipe);
 }
 
 }  // namespace nd
