@@ -1,7 +1,9 @@
 #pragma once
 // On the oil stream's particles: oil reaching a floor leaves the slick. In levels 6 and 18 the
 // first slick also moves the glowing area from the pouring place to the hiding place and shows
-// dialog 3 once.
+// dialog 3 once. A container carried about (the oil pump in the hand) takes its slick along:
+// with PlaceSlickAtHit the slick is set down where the oil lands and spreads with every drop,
+// up to SlickMaxScale.
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -12,6 +14,9 @@ class OilCheckOnFloor : public Component {
 public:
     Ref<GameObject> OilMesh;
     std::int32_t num = 1;
+    bool PlaceSlickAtHit = false;
+    float SlickGrowth = 0.02f;
+    float SlickMaxScale = 1;
 
     void onParticleCollision(const Contact& contact) override;
 };

@@ -21,6 +21,7 @@ inline constexpr HookMember kHookMembers[] = {
     {"PlayerInteractions", "ThrowButton", HookKind::Object},
     {"PlayerInteractions", "SecondChanceLvl3", HookKind::Bool},
     {"PlayerInteractions", "IsLevel7DoorClosed", HookKind::Bool},
+    {"PlayerInteractions", "HasObjectInHand", HookKind::Bool},
     {"PlayerInteractions", "ThrowObject", HookKind::Op},
     {"PlayerInteractions", "ThrowObjects", HookKind::Op},
     {"SC_FPSController", "NoItemPose", HookKind::Bool},

@@ -135,8 +135,9 @@ TEST_F(ThrowingTest, ADropFallsFromTheHandTurnedAndCostsNothing) {
     EXPECT_LT(dropped->transform().position().y, 0.2f);  // on the floor
     EXPECT_NEAR(dropped->transform().position().z, 0.6f, 0.05f);  // no push
     EXPECT_FALSE(lost());
+    const auto droppedLife = dropped->liveness();  // freed by the frame that removes it
     run(30);
-    EXPECT_FALSE(dropped->alive());  // removed on its timer
+    EXPECT_FALSE(droppedLife->alive);  // removed on its timer
 }
 
 // Nothing thrown or shot passes through the wall or the floor, whatever the frame rate.

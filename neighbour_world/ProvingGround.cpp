@@ -1,0 +1,48 @@
+#include "neighbour_world/ProvingGround.h"
+
+#include "game_flow/Preferences.h"
+#include "neighbour_world/Peer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "player/Firing.h"
+#include "player/ThrowEventCall.h"
+
+namespace nd {
+
+void ProvingGround::update() {
+    Preferences* prefs = Preferences::Instance.tryGet();
+    if (prefs && prefs->Level() != level) prefs->setLevel(level);
+}
+
+void ProvingGround::SetLevel(int number) {
+    if (number >= 1 && number <= 25) level = number;
+}
+
+void ProvingGround::Equip(int hand) {
+    if (hand < 0 || hand >= int(Hands.size())) return;
+    for (const Ref<GameObject>& h : Hands)
+        if (GameObject* o = h.tryGet()) o->setActive(false);
+    GameObject* shown = Hands[std::size_t(hand)].tryGet();
+    if (!shown) return;
+    shown->setActive(true);
+    held_.reset(shown);
+    if (auto* gun = shown->getComponent<Firing>()) gun->isGunInHand = true;
+    World& world = gameObject().world();
+    Peer::find(world, "PlayerInteractions").setBool("HasObjectInHand", true);
+    Peer::find(world, "SC_FPSController").setBool("HandObjectThrow", true);
+}
+
+void ProvingGround::Throw() {
+    if (GameObject* hand = held_.tryGet())
+        if (auto* thrower = hand->getComponent<ThrowEventCall>()) thrower->isSimpleThrow = true;
+}
+
+ND_COMPONENT(ProvingGround) {
+    r.field("level", &ProvingGround::level)
+        .field("Hands", &ProvingGround::Hands)
+        .op("SetLevel", &ProvingGround::SetLevel)
+        .op("Equip", &ProvingGround::Equip)
+        .op("Throw", &ProvingGround::Throw);
+}
+
+}  // namespace nd

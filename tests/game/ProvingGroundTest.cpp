@@ -1,0 +1,68 @@
+// The proving ground as its scene file lays it out: it plays as its chosen level whatever level
+// is stored, its level buttons take only levels that exist, and its rack puts one hand model at
+// a time in the hand, a gun armed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../game_flow/FlowFixture.h"
+#include "game_flow/LevelScript.h"
+#include "neighbour_world/ProvingGround.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scenefile/SceneLibrary.h"
+#include "player/Firing.h"
+
+namespace ndtest {
+
+namespace {
+std::filesystem::path scenesDir() {
+    const char* dir = std::getenv("ND_SOURCE_DIR");
+    return std::filesystem::path(dir ? dir : ".") / "scenes";
+}
+}  // namespace
+
+struct ProvingGroundTest : FlowFixture {
+    nd::PhysicsWorld physics;
+    nd::NavigationSystem nav;
+    nd::SceneLibrary library{scenesDir()};
+
+    ProvingGroundTest() {
+        engine.addSystem(&physics);
+        engine.addSystem(&nav);
+        engine.scenes().setSource(&library);
+    }
+    nd::GameObject* at(const std::string& path) {
+        auto found = engine.world().resolvePath(path);
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+};
+
+TEST_F(ProvingGroundTest, PlaysAsItsLevelAndItsRackHoldsOneHandModelAtATime) {
+    nd::StoredSettings::instance().setInt("level", 4);
+    load("ProvingGround");
+    frames(2);
+    EXPECT_EQ(nd::currentLevel(), 13);
+    EXPECT_TRUE(shown("/ProvingGround"));
+    auto* ground = at("/ProvingGround")->getComponent<nd::ProvingGround>();
+    ground->SetLevel(0);
+    ground->SetLevel(26);
+    frames(1);
+    EXPECT_EQ(nd::currentLevel(), 13);
+    ground->SetLevel(2);
+    frames(1);
+    EXPECT_EQ(nd::currentLevel(), 2);
+
+    const std::string grip = "/Player/PlayerCamera/Hands/Reach/RightArm/Grip/";
+    ground->Equip(2);  // the laser gun
+    EXPECT_TRUE(at(grip + "HandLaserGun")->activeSelf());
+    EXPECT_TRUE(at(grip + "HandLaserGun")->getComponent<nd::Firing>()->isGunInHand);
+    ground->Equip(0);  // the apple
+    EXPECT_TRUE(at(grip + "HandApple")->activeSelf());
+    EXPECT_FALSE(at(grip + "HandLaserGun")->activeSelf());
+    ground->Equip(99);
+    EXPECT_TRUE(at(grip + "HandApple")->activeSelf());
+    EXPECT_TRUE(nd::Log::get().errors().empty()) << nd::Log::get().errors().front();
+}
+
+}  // namespace ndtest
