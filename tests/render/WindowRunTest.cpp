@@ -48,9 +48,13 @@ protected:
                 {"shape": "Box", "size": [6, 0.2, 6], "isStatic": true}}]}]})";
         // The player a scene of its own is walked with is the game's.
         std::filesystem::create_directories(dir / "scenes" / "prefabs");
-        std::filesystem::copy_file(
-            std::filesystem::path(ND_TEST_SOURCE_DIR) / "scenes" / "prefabs" / "Player.json",
-            dir / "scenes" / "prefabs" / "Player.json");
+        // With the templates of what its hands throw and shoot (the Thrown... prefabs).
+        for (const auto& prefab : std::filesystem::directory_iterator(
+                 std::filesystem::path(ND_TEST_SOURCE_DIR) / "scenes" / "prefabs")) {
+            const std::string name = prefab.path().filename().string();
+            if (name == "Player.json" || name.starts_with("Thrown"))
+                std::filesystem::copy_file(prefab.path(), dir / "scenes" / "prefabs" / name);
+        }
         options.dataDir = (dir / "data").string();
         options.scenesDir = (dir / "scenes").string();
         env.set("SDL_VIDEODRIVER", "offscreen");
