@@ -443,15 +443,23 @@ void PhysicsWorld::destroyRigid(BodySlot& slot) {
     slot.solids.clear();
 }
 
-// Bodies resting on something that goes away would float until woken.
+// Bodies resting on something that goes away would float until woken. A manifold can still name
+// a body already taken out of the world (seen when many thrown bodies are removed in one frame),
+// so only bodies the world still holds are woken; the names are compared, never followed.
 void PhysicsWorld::wakeTouching(const btCollisionObject* object) {
     btDispatcher* d = bt_->world.getDispatcher();
+    const btCollisionObjectArray& live = bt_->world.getCollisionObjectArray();
     for (int i = 0; i < d->getNumManifolds(); ++i) {
         const btPersistentManifold* m = d->getManifoldByIndexInternal(i);
         const btCollisionObject* other = m->getBody0() == object   ? m->getBody1()
                                          : m->getBody1() == object ? m->getBody0()
                                                                    : nullptr;
-        if (other) const_cast<btCollisionObject*>(other)->activate(true);
+        if (!other) continue;
+        for (int k = 0; k < live.size(); ++k)
+            if (live[k] == other) {
+                live[k]->activate(true);
+                break;
+            }
     }
 }
 

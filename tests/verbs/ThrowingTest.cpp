@@ -304,8 +304,8 @@ TEST_F(GunTest, ASoakOfThrowsAndShotsLeavesNothingBehind) {
     bolt->addComponent<nd::CapsuleCollider>()->radius = 0.03f;
     gun->BulletPrefab = bolt;
     gun->fireRate = 1000;
-    thrower->CopyLifetime = 1;
-    gun->BoltLifetime = 1;
+    thrower->CopyLifetime = 0.5f;
+    gun->BoltLifetime = 0.5f;
     thrower->MainPrefabObject->addComponent<nd::SphereCollider>()->isTrigger = true;
     thrower->MainPrefabObject->addComponent<nd::DetectEnemy>();
     const std::size_t start = world().objectCount();
