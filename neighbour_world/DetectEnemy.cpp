@@ -4,6 +4,7 @@
 #include "game_flow/LevelScript.h"
 #include "neighbour_world/Peer.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -72,6 +73,8 @@ void DetectEnemy::onTriggerEnter(const Contact& contact) {
 }
 
 void DetectEnemy::reachNeighbour(GameObject& body) {
+    // The copy's or shot's own sound, when it carries one: a knock, a splash.
+    if (auto* sound = gameObject().getComponent<AudioSource>()) sound->play();
     World& world = gameObject().world();
     GameObject& neighbour = neighbourOf(body, world);
     const Peer brain = brainOf(&body, world);

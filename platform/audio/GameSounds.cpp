@@ -178,6 +178,28 @@ SampleBuffer music(float seconds) {
     });
 }
 
+// Something thrown meeting the neighbour: a short knock with a dull body under it.
+SampleBuffer hit(float seconds) {
+    Noise n;
+    float low = 0, phase = 0;
+    return make(seconds, [&](float t, std::size_t) {
+        low += (n.next() - low) * 0.15f;
+        phase += 2 * kPi * (180 - 120 * std::min(t / 0.12f, 1.0f)) / kRate;
+        return (low * 2.2f + std::sin(phase) * 0.6f) * envelope(t, 0.002f, 0.05f);
+    });
+}
+
+// Water on the neighbour: a burst of hiss that softens as it falls away.
+SampleBuffer splash(float seconds) {
+    Noise n;
+    float soft = 0;
+    return make(seconds, [&](float t, std::size_t) {
+        const float x = n.next();
+        soft += (x - soft) * std::clamp(0.6f - t, 0.1f, 0.6f);
+        return soft * envelope(t, 0.01f, 0.18f) * 0.8f;
+    });
+}
+
 struct Recipe {
     const char* name;
     float seconds;
@@ -189,7 +211,7 @@ constexpr Recipe kRecipes[] = {
     {"footsteps", 0.9f, footsteps}, {"door", 1.2f, door},       {"pickup", 0.25f, pickup},
     {"alarm", 1.0f, alarm},         {"television", 2.0f, television},
     {"chime", 1.6f, chime},         {"rumble", 3.0f, rumble},   {"jingle", 2.0f, jingle},
-    {"music", 16.0f, music}};
+    {"music", 16.0f, music},        {"hit", 0.35f, hit},        {"splash", 0.7f, splash}};
 
 }  // namespace
 

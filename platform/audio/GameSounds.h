@@ -1,6 +1,7 @@
 #pragma once
 // The game's sounds, made by our own code (no sample files): "footsteps", "door", "pickup",
-// "alarm", "television", "chime", "rumble" (the earthquake), "jingle" (the advert) and "music".
+// "alarm", "television", "chime", "rumble" (the earthquake), "jingle" (the advert), "music", "hit" (a throw
+// meeting the neighbour) and "splash" (the water gun's).
 // Scene sources name them in their `clip` field and in one-shots.
 #include <string_view>
 #include <vector>
