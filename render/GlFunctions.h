@@ -22,6 +22,7 @@
     X(DrawElements, DRAWELEMENTS) X(Enable, ENABLE)                                           \
     X(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY) X(Finish, FINISH)                     \
     X(FrontFace, FRONTFACE) X(GenBuffers, GENBUFFERS) X(GenTextures, GENTEXTURES)             \
+    X(GenerateMipmap, GENERATEMIPMAP) X(TexImage3D, TEXIMAGE3D)                               \
     X(GenVertexArrays, GENVERTEXARRAYS) X(GetError, GETERROR)                                 \
     X(GetProgramInfoLog, GETPROGRAMINFOLOG) X(GetProgramiv, GETPROGRAMIV)                     \
     X(GetShaderInfoLog, GETSHADERINFOLOG) X(GetShaderiv, GETSHADERIV) X(GetString, GETSTRING) \
@@ -29,6 +30,7 @@
     X(PixelStorei, PIXELSTOREI) X(ReadPixels, READPIXELS) X(Scissor, SCISSOR)                 \
     X(ShaderSource, SHADERSOURCE) X(TexImage2D, TEXIMAGE2D) X(TexParameteri, TEXPARAMETERI)   \
     X(Uniform1f, UNIFORM1F) X(Uniform1i, UNIFORM1I) X(Uniform2f, UNIFORM2F)                   \
+    X(Uniform2fv, UNIFORM2FV)                                                                 \
     X(Uniform3fv, UNIFORM3FV) X(Uniform4fv, UNIFORM4FV) X(UniformMatrix4fv, UNIFORMMATRIX4FV) \
     X(UseProgram, USEPROGRAM) X(VertexAttribPointer, VERTEXATTRIBPOINTER)                     \
     X(Viewport, VIEWPORT)

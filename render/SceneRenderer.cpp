@@ -18,10 +18,17 @@
 #include "platform/effects/RenderSettings.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "render/SurfacePictures.h"
 
 namespace nd {
 namespace {
 
+// Light i: uLightPos = position, 1 / range squared; uLightColour = colour x intensity;
+// uLightDir = direction it shines, cosine of the cone's half angle. Each set of light kinds gets
+// its own program with the lights written out one by one (DIRECTIONAL and LOCAL below): on a
+// software rasteriser a loop over the lights with a branch per kind costs as much again as the
+// rest of a pixel. The sky and the directional lights are the same across a flat face, so they
+// are worked out per vertex; point and spot lights per pixel.
 const char* const kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -30,12 +37,19 @@ layout(location = 3) in float aLit;
 layout(location = 4) in vec4 aPattern;
 layout(location = 5) in vec2 aSurface;
 uniform mat4 uViewProj;
+uniform vec3 uAmbient;
+uniform vec4 uLightColour[8];
+uniform vec4 uLightDir[8];
 out vec3 vPos;
 out vec3 vNormal;
 out vec4 vColour;
 out float vLit;
 out vec4 vPattern;
+out vec3 vSky;
 flat out vec2 vSurface;
+vec3 directional(int i, vec3 n) {
+    return uLightColour[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0);
+}
 void main() {
     vPos = aPos;
     vNormal = aNormal;
@@ -43,14 +57,15 @@ void main() {
     vLit = aLit;
     vPattern = aPattern;
     vSurface = aSurface;
+    vec3 n = normalize(aNormal);
+    // The sky's light comes from above: faces turned up take a little more of it than walls,
+    // faces turned down a little less, so floors, walls and ceilings part at a glance.
+    vSky = uAmbient * (1.0 + 0.15 * n.y);
+DIRECTIONAL
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
-// Light i: uLightPos = position, range; uLightColour = colour x intensity; uLightDir =
-// direction it shines, cosine of the cone's half angle. Each set of light kinds gets its own
-// program with the lights written out one by one (LIGHTS below): on a software rasteriser a
-// loop over the lights with a branch per kind costs as much again as the rest of a pixel.
 const char* const kFragment = R"(#version 300 es
 precision highp float;
 in vec3 vPos;
@@ -58,31 +73,31 @@ in vec3 vNormal;
 in vec4 vColour;
 in float vLit;
 in vec4 vPattern;
+in vec3 vSky;
 flat in vec2 vSurface;
-uniform vec3 uAmbient;
+uniform mediump sampler2DArray uSurfaces;
+uniform vec2 uInvPeriod[7];
 uniform vec4 uLightPos[8];
 uniform vec4 uLightColour[8];
 uniform vec4 uLightDir[8];
 out vec4 fragColour;
-vec3 directional(int i, vec3 n) {
-    return uLightColour[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0);
-}
-float falloff(int i, vec3 d) {
-    float q = length(d) / uLightPos[i].w;
-    float fall = clamp(1.0 - q * q, 0.0, 1.0);
+// Light falling off to nothing at the range, over the squared distance d2.
+float falloff(int i, float d2) {
+    float fall = clamp(1.0 - d2 * uLightPos[i].w, 0.0, 1.0);
     return fall * fall;
 }
 vec3 point(int i, vec3 n) {
     vec3 d = uLightPos[i].xyz - vPos;
-    vec3 l = d / max(length(d), 1e-4);
-    return uLightColour[i].rgb * (falloff(i, d) * max(dot(n, l), 0.0));
+    float d2 = max(dot(d, d), 1e-8);
+    return uLightColour[i].rgb * (falloff(i, d2) * max(dot(n, d), 0.0) * inversesqrt(d2));
 }
 vec3 spot(int i, vec3 n) {
     vec3 d = uLightPos[i].xyz - vPos;
-    vec3 l = d / max(length(d), 1e-4);
+    float d2 = max(dot(d, d), 1e-8);
+    vec3 l = d * inversesqrt(d2);
     float outer = uLightDir[i].w;
     float cone = smoothstep(outer, mix(outer, 1.0, 0.25), dot(-l, uLightDir[i].xyz));
-    return uLightColour[i].rgb * (falloff(i, d) * cone * max(dot(n, l), 0.0));
+    return uLightColour[i].rgb * (falloff(i, d2) * cone * max(dot(n, l), 0.0));
 }
 PATTERNS
 void main() {
@@ -91,102 +106,53 @@ void main() {
         return;
     }
     vec3 n = normalize(vNormal);
-    // The sky's light comes from above: faces turned up take a little more of it than walls,
-    // faces turned down a little less, so floors, walls and ceilings part at a glance.
-    vec3 light = uAmbient * (1.0 + 0.15 * n.y);
-LIGHTS
-    vec3 base = vSurface.x > 0.5 ? surfaceColour(n) : vColour.rgb;
+    vec3 light = vSky;
+LOCAL
+    vec3 base = surfaceColour(n);
     fragColour = vec4(base * light, vColour.a);
 }
 )";
 
-// Surface patterns, laid out in world space on the plane the face mostly lies in (1 unit =
-// 1 m at scale 1): wood planks, striped wallpaper, tiles with grout, grass, bricks in running
-// bond, carpet. Fine lines fade to the mean colour where they would be thinner than a pixel,
-// so distant floors do not shimmer.
+// Surface patterns: the part's two colours mixed by its pattern's picture (SurfacePictures),
+// laid out in world space on the plane the face mostly lies in, so neighbouring parts line up;
+// one texture look-up for every pixel, plain parts included (a flat picture), since a branch
+// per kind costs every pixel all the kinds on a software rasteriser. Wood runs up walls.
 const char* const kPatterns = R"(
-float hash(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
-               mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
-}
-// 1 on a line of half width `halfWidth` at distance `edge` from it, 0 away from it, blurred by
-// the pixel's footprint `px`.
-float line(float edge, float halfWidth, float px) {
-    return 1.0 - smoothstep(halfWidth, halfWidth + px, edge);
-}
 vec3 surfaceColour(vec3 n) {
-    int kind = int(vSurface.x + 0.5);
-    vec3 a = vColour.rgb;
-    vec3 b = vPattern.a > 0.0 ? vPattern.rgb : a * 0.7;
     vec3 m = abs(n);
-    bool flat_ = m.y > m.x && m.y > m.z;
-    vec2 uv = (flat_ ? vPos.xz : (m.x > m.z ? vPos.zy : vPos.xy)) * (16.0 / max(vSurface.y, 1.0));
-    vec2 fw = fwidth(uv);
-    float px = max(fw.x, fw.y);
-    float fine = clamp(1.5 - px * 60.0, 0.0, 1.0);
-    if (kind == 1) {  // wood: planks 0.2 wide and 1.5 long, staggered, with grain
-        vec2 q = flat_ ? uv : uv.yx;
-        float row = floor(q.y / 0.2);
-        float along = q.x + hash(vec2(row, 7.0)) * 1.5;
-        float col = floor(along / 1.5);
-        float tone = hash(vec2(row, col));
-        float fy = fract(q.y / 0.2) * 0.2, fx = fract(along / 1.5) * 1.5;
-        float edge = min(min(fy, 0.2 - fy), min(fx, 1.5 - fx));
-        float grain = sin(q.y * 90.0 + sin(q.x * 2.3 + row) * 3.0) * 0.5 + 0.5;
-        vec3 c = mix(a, b, 0.35 * tone + 0.15 * grain * fine);
-        return mix(c, b * 0.75, line(edge, 0.004, px) * fine);
-    }
-    if (kind == 2) {  // wallpaper: stripes 0.12 wide with a dot between them
-        float s = fract(uv.x / 0.24);
-        float band = smoothstep(0.0, 0.02 + px * 4.0, abs(s - 0.5) - 0.25);
-        vec2 g = vec2(fract(uv.x / 0.24) - 0.5, fract(uv.y / 0.24) - 0.5) * 0.24;
-        float dots = line(length(vec2(abs(g.x) - 0.12, g.y)), 0.018, px);
-        return mix(a, b, clamp(band * 0.55 + dots * 0.7 * fine, 0.0, 1.0));
-    }
-    if (kind == 3) {  // tiles 0.3 square with grout
-        vec2 t = uv / 0.3;
-        vec2 f = fract(t) * 0.3;
-        float edge = min(min(f.x, 0.3 - f.x), min(f.y, 0.3 - f.y));
-        vec3 c = a * (0.96 + 0.05 * hash(floor(t)));
-        return mix(c, b, line(edge, 0.005, px) * fine);
-    }
-    if (kind == 4) {  // grass: patches and blades
-        float patches = noise(uv * 0.7) * 0.6 + noise(uv * 3.1) * 0.4;
-        float blades = hash(floor(uv * 40.0)) * fine;
-        return mix(a, b, clamp(patches * 1.4 + blades * 0.4 - 0.55, 0.0, 1.0)) *
-               (0.9 + 0.2 * blades);
-    }
-    if (kind == 5) {  // bricks 0.25 by 0.075 in running bond, mortar between
-        vec2 t = uv / vec2(0.25, 0.075);
-        float row = floor(t.y);
-        t.x += mod(row, 2.0) * 0.5;
-        vec2 f = fract(t) * vec2(0.25, 0.075);
-        float edge = min(min(f.x, 0.25 - f.x), min(f.y, 0.075 - f.y));
-        vec3 c = a * (0.85 + 0.25 * hash(floor(t)));
-        return mix(c, b, line(edge, 0.006, px) * fine);
-    }
-    // carpet: a soft mottle with a fine pile
-    float pile = hash(floor(uv * 120.0)) * fine;
-    return mix(a, b, clamp(noise(uv * 2.5) * 0.6 + pile * 0.4, 0.0, 1.0));
+    bool up = m.y > m.x && m.y > m.z;
+    vec2 uv = up ? vPos.xz : (m.x > m.z ? vPos.zy : vPos.xy);
+    uv = (vSurface.x == 1.0 && !up) ? uv.yx : uv;
+    uv *= 16.0 / max(vSurface.y, 1.0);
+    int kind = int(vSurface.x + 0.5);
+    vec4 t = texture(uSurfaces, vec3(uv * uInvPeriod[kind], vSurface.x));
+    vec3 b = vPattern.a > 0.0 ? vPattern.rgb : vColour.rgb * 0.7;
+    return mix(vColour.rgb * (t.g * 1.9921875), b, t.r);
 }
 )";
 
-// The fragment shader for lights of these kinds ('D'irectional, 'P'oint, 'S'pot), in order.
-std::string fragmentFor(const std::string& kinds) {
+// The vertex and fragment shaders for lights of these kinds ('D'irectional, 'P'oint, 'S'pot),
+// in order.
+std::string lightCalls(const std::string& kinds, bool directional) {
     std::string calls;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if ((kinds[i] == 'D') != directional) continue;
         const char* fn = kinds[i] == 'D' ? "directional" : kinds[i] == 'S' ? "spot" : "point";
-        calls += "    light += " + std::string(fn) + "(" + std::to_string(i) + ", n);\n";
+        const char* target = directional ? "vSky" : "light";
+        calls += "    " + std::string(target) + " += " + fn + "(" + std::to_string(i) + ", n);\n";
     }
+    return calls;
+}
+
+std::string vertexFor(const std::string& kinds) {
+    std::string source = kVertex;
+    source.replace(source.find("DIRECTIONAL\n"), 12, lightCalls(kinds, true));
+    return source;
+}
+
+std::string fragmentFor(const std::string& kinds) {
     std::string source = kFragment;
-    source.replace(source.find("LIGHTS\n"), 7, calls);
+    source.replace(source.find("LOCAL\n"), 6, lightCalls(kinds, false));
     source.replace(source.find("PATTERNS\n"), 9, kPatterns);
     return source;
 }
@@ -222,13 +188,44 @@ SceneRenderer::SceneRenderer(const GlFunctions& gl)
     : gl_(gl), static_(gl), moving_(gl), seeThrough_(gl), shells_(gl),
       particles_(gl) {}
 
-bool SceneRenderer::init(std::string& error) { return programFor("", error) != nullptr; }
+SceneRenderer::~SceneRenderer() {
+    if (surfaces_) gl_.DeleteTextures(1, &surfaces_);
+}
+
+bool SceneRenderer::init(std::string& error) {
+    paintSurfaces();
+    return programFor("", error) != nullptr;
+}
+
+// Every pattern's picture in one texture array, layer = SurfacePattern, with mipmaps so far
+// surfaces show the pattern's mean colour instead of shimmering.
+void SceneRenderer::paintSurfaces() {
+    constexpr int kSize = 256;
+    gl_.GenTextures(1, &surfaces_);
+    gl_.BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+    std::vector<std::uint8_t> all;
+    for (int k = 0; k < kSurfacePatternCount; ++k) {
+        const std::vector<std::uint8_t> layer = paintSurface(SurfacePattern(k), kSize);
+        all.insert(all.end(), layer.begin(), layer.end());
+    }
+    gl_.TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA, kSize, kSize, kSurfacePatternCount, 0,
+                   GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    gl_.GenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    gl_.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    gl_.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    gl_.BindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    for (int k = 0; k < kSurfacePatternCount; ++k)
+        invPeriod_[k] = 1.0f / surfacePeriod(SurfacePattern(k));
+}
 
 ShaderProgram* SceneRenderer::programFor(const std::string& kinds, std::string& error) {
     std::unique_ptr<ShaderProgram>& slot = programs_[kinds];
     if (!slot) {
         auto program = std::make_unique<ShaderProgram>(gl_);
-        if (!program->build(kVertex, fragmentFor(kinds).c_str(), error)) return nullptr;
+        if (!program->build(vertexFor(kinds).c_str(), fragmentFor(kinds).c_str(), error))
+            return nullptr;
         slot = std::move(program);
     }
     return slot.get();
@@ -357,17 +354,38 @@ void SceneRenderer::drawStatic(const glm::mat4& viewProj, const glm::vec3& eye) 
     stats_.drawCalls += static_cast<int>(order.size());
 }
 
-// Directional lights first, then the point and spot lights nearest to reaching the eye; the
-// program written for those kinds of light is in use afterwards.
+// Directional lights first, then the point and spot lights nearest to reaching the eye, at
+// most kMaxLocalLights of them and only those whose reach touches the view (each one written
+// into the program costs every pixel as much as a third of the rest); the program written for
+// those kinds of light is in use afterwards.
 ShaderProgram& SceneRenderer::useLights(const std::vector<const Light*>& lights,
-                                        const glm::vec3& eye) {
-    std::vector<const Light*> chosen(lights);
+                                        const glm::vec3& eye, const glm::mat4& viewProj) {
+    const glm::mat4 m = glm::transpose(viewProj);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    const auto inView = [&](const Light* l) {
+        if (l->type == LightType::Directional) return true;
+        const glm::vec3 p = l->transform().position();
+        for (const glm::vec4& plane : planes) {
+            const float length = glm::length(glm::vec3(plane));
+            if (length > 0 && (glm::dot(glm::vec3(plane), p) + plane.w) / length < -l->range)
+                return false;
+        }
+        return true;
+    };
+    std::vector<const Light*> chosen;
+    for (const Light* l : lights)
+        if (inView(l)) chosen.push_back(l);
     const auto reach = [&](const Light* l) {
         if (l->type == LightType::Directional) return -1e30f;
         return glm::length(l->transform().position() - eye) - l->range;
     };
     std::stable_sort(chosen.begin(), chosen.end(),
                      [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+    int local = 0;
+    std::erase_if(chosen, [&](const Light* l) {
+        return l->type != LightType::Directional && ++local > kMaxLocalLights;
+    });
     if (chosen.size() > kMaxLights) chosen.resize(kMaxLights);
 
     glm::vec4 pos[kMaxLights]{}, colour[kMaxLights]{}, dir[kMaxLights]{};
@@ -375,7 +393,8 @@ ShaderProgram& SceneRenderer::useLights(const std::vector<const Light*>& lights,
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const Light& l = *chosen[i];
         kinds += l.type == LightType::Directional ? 'D' : l.type == LightType::Spot ? 'S' : 'P';
-        pos[i] = glm::vec4(l.transform().position(), std::max(l.range, 0.01f));
+        const float range = std::max(l.range, 0.01f);
+        pos[i] = glm::vec4(l.transform().position(), 1 / (range * range));
         colour[i] = glm::vec4(rgb(l.color) * l.intensity, 0);
         const float halfAngle = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
         dir[i] = glm::vec4(l.transform().forward(), std::cos(halfAngle));
@@ -464,10 +483,15 @@ void SceneRenderer::draw(const World& world, int width, int height) {
 
     const glm::vec3 eye = camera->transform().position();
     const glm::mat4 viewProj = viewProjection(*camera, float(width) / float(height));
-    ShaderProgram& program = useLights(g.lights, eye);
+    ShaderProgram& program = useLights(g.lights, eye, viewProj);
     gl_.UniformMatrix4fv(program.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     gl_.Uniform3fv(program.uniform("uAmbient"), 1,
                    glm::value_ptr(rgb(RenderSettings::ambientSkyColor())));
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+    gl_.Uniform1i(program.uniform("uSurfaces"), 0);
+    gl_.Uniform2fv(program.uniform("uInvPeriod"), kSurfacePatternCount,
+                   glm::value_ptr(invPeriod_[0]));
 
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include "render/GlFunctions.h"
 #include "render/GpuMesh.h"
@@ -36,8 +37,13 @@ struct SceneStats {
 class SceneRenderer {
 public:
     static constexpr int kMaxLights = 8;
+    // Point and spot lights drawn at once: the nearest to reaching the eye among those in view.
+    static constexpr int kMaxLocalLights = 4;
 
     explicit SceneRenderer(const GlFunctions& gl);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
     bool init(std::string& error);
 
     // Clears and draws; without an active camera the frame is cleared to black.
@@ -65,12 +71,14 @@ private:
         std::vector<const OutlineHighlight*> outlines;
         std::vector<const ParticleSystem*> particles;
     };
+    void paintSurfaces();
     void gather(const World& world, Gathered& out) const;
     void rebuildStatic(const std::vector<const MeshRenderer*>& parts);
     void closeCell(Cell cell);
     void drawStatic(const glm::mat4& viewProj, const glm::vec3& eye);
     ShaderProgram* programFor(const std::string& kinds, std::string& error);
-    ShaderProgram& useLights(const std::vector<const Light*>& lights, const glm::vec3& eye);
+    ShaderProgram& useLights(const std::vector<const Light*>& lights, const glm::vec3& eye,
+                             const glm::mat4& viewProj);
     void buildShells(const Gathered& g, const glm::vec3& eye, float pixelAngle);
     void buildParticles(const Gathered& g, const Camera& camera);
     void drawStream(GpuMesh& mesh, const MeshStream& stream);
@@ -83,6 +91,8 @@ private:
     const World* staticWorld_ = nullptr;
     std::uint64_t staticVersion_ = ~std::uint64_t{0};
     SceneStats stats_;
+    GLuint surfaces_ = 0;  // the surface patterns' pictures, a texture array
+    glm::vec2 invPeriod_[7]{};
 };
 
 }  // namespace nd

@@ -14,7 +14,9 @@
 
 #include "PaintedHouse.h"
 #include "platform/core/Engine.h"
+#include "platform/effects/RenderSettings.h"
 #include "platform/graphics/Camera.h"
+#include "platform/scenefile/SceneFileLoader.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "render/GlWindow.h"
 #include "render/Renderer.h"
@@ -115,6 +117,93 @@ BENCHMARK(HouseFrame)
     ->Args({1280, 720, 300})
     ->Args({960, 540, 0})
     ->Args({320, 180, 300})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The neighbour's house as every level shows it: all its lamps and the sun on, a stand-in
+// neighbour figure of moving parts walking in view, the touch controls, from four places a
+// player stands. Arguments: width, height, view.
+struct HouseView {
+    const char* name;
+    nd::Vec3 eye;
+    nd::Vec3 angles;  // pitch, yaw
+    nd::Vec3 figure;  // where the neighbour stands
+};
+const HouseView kHouseViews[] = {
+    {"hall", {12, 1.6f, 1}, {5, 0, 0}, {11.5f, 0, 6}},
+    {"kitchen", {15, 1.6f, 1.2f}, {8, 50, 0}, {19, 0, 3.5f}},
+    {"landing", {11.2f, 4.6f, 1}, {10, 10, 0}, {11.5f, 3, 9}},
+    {"garden", {12, 1.6f, -9}, {-5, 0, 0}, {12, 0, -4}},
+};
+
+nd::GameObject* standInNeighbour(nd::World& world, const nd::Vec3& at) {
+    nd::GameObject* figure = world.createObject("Enemy");
+    figure->transform().setPosition(at);
+    const nd::Color coat{0.35f, 0.25f, 0.6f, 1}, skin{0.95f, 0.8f, 0.65f, 1},
+        trousers{0.2f, 0.22f, 0.3f, 1};
+    ndtest::addPart(world, figure, "Body", nd::MeshShape::Capsule, {0, 1.2f, 0},
+                    {0.7f, 0.9f, 0}, coat, false);
+    ndtest::addPart(world, figure, "Head", nd::MeshShape::Sphere, {0, 1.85f, 0},
+                    {0.4f, 0.4f, 0.4f}, skin, false);
+    for (float side : {-1.0f, 1.0f}) {
+        ndtest::addPart(world, figure, "Arm", nd::MeshShape::Capsule, {side * 0.45f, 1.2f, 0},
+                        {0.2f, 0.75f, 0}, coat, false);
+        ndtest::addPart(world, figure, "Leg", nd::MeshShape::Capsule, {side * 0.17f, 0.45f, 0},
+                        {0.24f, 0.9f, 0}, trousers, false);
+    }
+    return figure;
+}
+
+void NeighbourHouseFrame(benchmark::State& state) {
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const HouseView& view = kHouseViews[state.range(2)];
+    std::string error;
+    Stage* s = stage(width, height, error);
+    if (!s) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    nd::SceneLibrary library(std::filesystem::path(ND_SOURCE_DIR) / "scenes");
+    nd::Engine engine;
+    nd::World& world = engine.world();
+    std::vector<nd::SceneError> errors;
+    nd::SceneFileLoader loader(world, library, errors);
+    if (!loader.loadPrefab("NeighbourHouse") || !errors.empty()) {
+        state.SkipWithError("the NeighbourHouse prefab does not load");
+        return;
+    }
+    world.bringToLife(loader.roots());
+    nd::RenderSettings::setAmbientSkyColor({0.36f, 0.36f, 0.4f, 1});
+    nd::GameObject* figure = standInNeighbour(world, view.figure);
+    nd::GameObject* player = world.createObject("Player");
+    player->setTag("Player");
+    player->transform().setPosition(view.eye);
+    player->transform().setEulerAngles(view.angles);
+    player->addComponent<nd::Camera>()->priority = 10;
+    engine.frame(1.0f / 60);
+    const nd::GlFunctions& gl = s->window->gl();
+    float turn = 0;
+    const double cpuBefore = processCpuSeconds();
+    for (auto _ : state) {
+        figure->transform().setLocalEulerAngles({0, turn += 3, 0});
+        s->renderer->render(engine.world(), width, height);
+        gl.Finish();
+    }
+    state.counters["cpu_ms_per_frame"] =
+        (processCpuSeconds() - cpuBefore) * 1000 / double(state.iterations());
+    const nd::SceneStats& stats = s->renderer->sceneStats();
+    state.counters["static_triangles"] = double(stats.staticTriangles);
+    state.counters["triangles"] = double(stats.staticTriangles + stats.dynamicTriangles);
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["lights"] = stats.lights;
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(view.name);
+    nd::RenderSettings::reset();
+}
+
+BENCHMARK(NeighbourHouseFrame)
+    ->ArgsProduct({{960}, {540}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1280}, {720}, {0, 1, 2, 3}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
