@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/World.h"
+#include "platform/core/GameObject.h"
 #include "platform/input/TouchControls.h"
+#include "platform/ui/TouchButton.h"
 #include "render/UiPainter.h"
 
 namespace nd {
@@ -51,10 +53,18 @@ void TouchOverlay::setShownWhen(std::function<bool(const World&)> predicate) {
     shownWhen_ = std::move(predicate);
 }
 
-bool TouchOverlay::shown(const World& world) const { return !shownWhen_ || shownWhen_(world); }
+bool TouchOverlay::shown(const World& world) const {
+    bool sceneButtons = false;
+    world.visit([&](GameObject& o) {
+        if (!sceneButtons && o.activeInHierarchy() && o.getComponent<TouchButton>())
+            sceneButtons = true;
+    });
+    buttonsShown_ = !sceneButtons;
+    return !shownWhen_ || shownWhen_(world);
+}
 
 bool TouchOverlay::fingerDown(std::int64_t finger, glm::vec2 point) {
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    for (std::size_t i = 0; buttonsShown_ && i < buttons_.size(); ++i) {
         if (glm::distance(point, buttons_[i].centre) <= buttons_[i].radius) {
             fingers_[finger] = {Role::Button, i};
             press(buttons_[i]);
@@ -128,6 +138,7 @@ void TouchOverlay::draw(UiPainter& painter, const World& world) {
     painter.disc(centre_, radius_, {1, 1, 1, 0.45f}, true);
     painter.disc(centre_ + stick_ * radius_, radius_ * 0.42f, {1, 1, 1, 0.55f});
     for (const Button& b : buttons_) {
+        if (!buttonsShown_) break;
         const bool held = b.fingers > 0;
         painter.disc(b.centre, b.radius, {0, 0, 0, held ? 0.5f : 0.3f});
         painter.disc(b.centre, b.radius, {1, 1, 1, held ? 0.9f : 0.5f}, true);

@@ -31,9 +31,12 @@ public:
 
     void layout(glm::vec2 screen);
     // Whether the controls are shown for this world; by default while an active object tagged
-    // "Player" is in it.
+    // "Player" is in it. A scene that lays out its own thumb buttons (TouchButton) keeps only
+    // the stick and the look area of the overlay; the round buttons are then neither drawn nor
+    // pressed.
     void setShownWhen(std::function<bool(const World&)> predicate);
     bool shown(const World& world) const;
+    bool buttonsShown() const { return buttonsShown_; }
 
     // True when the overlay took the finger.
     bool fingerDown(std::int64_t finger, glm::vec2 point);
@@ -63,6 +66,7 @@ private:
     void release(Button& b);
 
     std::vector<Button> buttons_;
+    mutable bool buttonsShown_ = true;  // follows the world each time shown() asks
     std::map<std::int64_t, Finger> fingers_;
     std::function<bool(const World&)> shownWhen_;
     glm::vec2 screen_{1280, 720};

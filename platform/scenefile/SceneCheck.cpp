@@ -49,7 +49,9 @@ public:
 
     void prefab(const std::filesystem::path& file) {
         const std::string name = file.stem().string();
-        const std::string shown = library_.shownRoot() + "/prefabs/" + file.filename().string();
+        const std::string shown = library_.shownRoot() + "/" +
+                                  file.parent_path().filename().string() + "/" +
+                                  file.filename().string();
         if (!SceneLibrary::isValidName(name)) return badName(shown, "prefab");
         Engine scratch;
         std::vector<SceneError> errors;
@@ -109,6 +111,7 @@ int checkScenes(const std::filesystem::path& scenesDir, std::ostream& out) {
         check.report({{scenesDir.generic_string(), "", "no scene files (*.json) in this folder"}});
     for (const auto& file : scenes) check.scene(file);
     for (const auto& file : jsonFiles(scenesDir / "prefabs")) check.prefab(file);
+    for (const auto& file : jsonFiles(scenesDir / "levels")) check.prefab(file);
     const std::size_t errors = check.errorCount();
     out << scenes.size() << (scenes.size() == 1 ? " scene file, " : " scene files, ") << errors
         << (errors == 1 ? " error\n" : " errors\n");

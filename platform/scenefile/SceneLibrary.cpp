@@ -96,9 +96,17 @@ std::optional<SceneLibrary::Text> SceneLibrary::sceneText(std::string_view name,
     return find(scenes_, "", name, unreadable);
 }
 
+// Level roots are prefabs too, kept in a folder of their own; a prefab file that is there but
+// cannot be read is not looked for further.
 std::optional<SceneLibrary::Text> SceneLibrary::prefabText(std::string_view name,
                                                            std::string* unreadable) const {
-    return find(prefabs_, "prefabs", name, unreadable);
+    std::string why;
+    if (auto text = find(prefabs_, "prefabs", name, &why)) return text;
+    if (!why.empty()) {
+        if (unreadable) *unreadable = why;
+        return std::nullopt;
+    }
+    return find(prefabs_, "levels", name, unreadable);
 }
 
 std::optional<SceneLibrary::Text> SceneLibrary::find(

@@ -1,5 +1,6 @@
 #pragma once
-// The scenes of the game by name: `scenes/<name>.json`, with prefabs in `scenes/prefabs/`, and
+// The scenes of the game by name: `scenes/<name>.json`, with prefabs in `scenes/prefabs/` (and
+// the level roots, also prefabs, in `scenes/levels/`), and
 // scenes and prefabs registered as text (tests). Names come from game data, so only plain names
 // are accepted (letters, digits, '_', '-' and spaces): none can reach outside the folder.
 #include <cstddef>

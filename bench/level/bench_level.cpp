@@ -1,0 +1,187 @@
+// Level 1 headless, every system on: the level screen from its scene files with all 25 level
+// roots, the player walking up and down the hall, the neighbour chasing on the navigation mesh,
+// a door swinging, the exit's sparks, the animators and the HUD. Beside the whole frame, the
+// bare Bullet step and a Detour path query of the same world, so the frame's cost can be read
+// as a multiple of what the libraries alone take. And the cost of loading the level screen
+// (scene files, 25 level roots, the navigation mesh).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include "app/GameRuntime.h"
+#include "game_flow/LevelScript.h"
+#include "neighbour_world/Door.h"
+#include "neighbour_world/NeighbourAi.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/input/TouchControls.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::filesystem::path dataDir() {
+    static const std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() / "nd_bench_level";
+        std::filesystem::remove_all(d);
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+std::unique_ptr<nd::GameRuntime> makeRuntime() {
+    nd::Log::get().setEchoToStderr(false);
+    nd::Options options;
+    options.headless = true;
+    options.dataDir = dataDir().string();
+    options.scenesDir = ND_SCENES_DIR;
+    options.seed = 1;
+    return nd::GameRuntime::create(options);
+}
+
+nd::GameObject* find(nd::Engine& e, const char* path) {
+    auto found = e.world().resolvePath(path);
+    return found.size() == 1 ? found[0] : nullptr;
+}
+
+// Level 1 played to its last stage: past both cutscenes and their dialogs, the neighbour
+// chasing from anywhere, the player walking.
+struct BusyLevel {
+    std::unique_ptr<nd::GameRuntime> rt = makeRuntime();
+    nd::Engine& engine = rt->engine();
+    nd::GameObject* player = nullptr;
+    nd::GameObject* enemy = nullptr;
+    nd::Door* door = nullptr;
+    nd::Vec3 enemyStart{};
+    int frame = 0;
+
+    BusyLevel() {
+        rt->startGame(1);
+        auto s = nd::LevelScript::find(1, "Level1_Cutscene1");
+        run(9);
+        callOn("/Levels/Level01/Dialogs", "dialoges.Dialogesoff");
+        s.call("Dialog1Close");
+        s.call("CutScene2On");
+        run(6.5f);
+        callOn("/Levels/Level01/Dialogs", "dialoges.Dialogesoff");
+        player = find(engine, "/Player");
+        enemy = find(engine, "/Enemy");
+        enemyStart = enemy->transform().position();
+        auto* ai = enemy->getComponent<nd::NeighbourAi>();
+        ai->chase_Distance = ai->current_Chase_Distance = 100;
+        door = find(engine, "/House/Doors/LivingRoomDoor")->getComponent<nd::Door>();
+    }
+    void callOn(const char* path, const char* op) {
+        const std::string name(op);
+        const auto dot = name.find('.');
+        const nd::ClassInfo* cls = nd::ClassRegistry::get().find(name.substr(0, dot));
+        nd::callOperation(*find(engine, path)->getComponent(*cls), name.substr(dot + 1));
+    }
+    void run(float seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) engine.frame(kFrame);
+    }
+    // Steering between frames: the player turns round every three seconds, the door swings
+    // every two; a neighbour that came within reach goes back to where it started (so the
+    // level never ends in a catch).
+    void steer() {
+        nd::TouchControls& tc = nd::TouchControls::instance();
+        tc.setAxis("Vertical", (frame / 180) % 2 == 0 ? 1.0f : -1.0f);
+        if (frame % 120 == 0) (frame / 120) % 2 == 0 ? door->OpenDoor() : door->CloseDoor();
+        ++frame;
+    }
+    bool enemyNear() const {
+        return glm::distance(enemy->transform().position(), player->transform().position()) < 2.5f;
+    }
+    void sendEnemyBack() { enemy->getComponent<nd::NavMeshAgent>()->warp(enemyStart); }
+};
+
+BusyLevel& level() {
+    static BusyLevel busy;
+    return busy;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// What the libraries alone cost for one frame of this world: 50/60 of a bare Bullet step (the
+// fixed steps are 50 a second) and one Detour path from the neighbour to the player.
+double bareFrameMicros(BusyLevel& l) {
+    btDiscreteDynamicsWorld& bullet = l.rt->systems().physics.bullet();
+    const nd::NavMesh& mesh = *l.rt->systems().navigation.mesh();
+    nd::NavPath path;
+    constexpr int n = 400;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) bullet.stepSimulation(1.0f / 50, 0);
+    const auto t1 = Clock::now();
+    for (int i = 0; i < n; ++i)
+        benchmark::DoNotOptimize(mesh.findPath(l.enemy->transform().position(),
+                                               l.player->transform().position(), path));
+    const auto t2 = Clock::now();
+    const double step = std::chrono::duration<double, std::micro>(t1 - t0).count() / n;
+    const double query = std::chrono::duration<double, std::micro>(t2 - t1).count() / n;
+    return step * 50.0 / 60.0 + query;
+}
+
+void BM_Level1BusyFrame(benchmark::State& state) {
+    BusyLevel& l = level();
+    const double bare = bareFrameMicros(l);
+    double spent = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        l.steer();
+        const auto t0 = Clock::now();
+        l.engine.frame(kFrame);
+        spent += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        ++frames;
+        if (l.enemyNear()) {
+            state.PauseTiming();
+            l.sendEnemyBack();
+            state.ResumeTiming();
+        }
+    }
+    const double frame = frames ? spent / double(frames) : 0;
+    state.counters["bare_us"] = bare;
+    state.counters["ratio"] = bare > 0 ? frame / bare : 0;
+    state.counters["playing"] = l.engine.time().timeScale;
+}
+BENCHMARK(BM_Level1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// One fixed step of the same Bullet world, without the engine's pose reads or contacts.
+void BM_Level1BareBulletStep(benchmark::State& state) {
+    btDiscreteDynamicsWorld& bullet = level().rt->systems().physics.bullet();
+    for (auto _ : state) bullet.stepSimulation(1.0f / 50, 0);
+}
+BENCHMARK(BM_Level1BareBulletStep)->Unit(benchmark::kMicrosecond);
+
+// One path on the same mesh, from the neighbour to the player.
+void BM_Level1DetourPath(benchmark::State& state) {
+    BusyLevel& l = level();
+    const nd::NavMesh& mesh = *l.rt->systems().navigation.mesh();
+    nd::NavPath path;
+    const nd::Vec3 from = l.enemyStart;
+    const nd::Vec3 to{11.3f, 0, 11.0f};
+    for (auto _ : state) benchmark::DoNotOptimize(mesh.findPath(from, to, path));
+}
+BENCHMARK(BM_Level1DetourPath)->Unit(benchmark::kMicrosecond);
+
+// The level screen from its scene files: 25 level roots, the house, the navigation mesh built.
+void BM_LoadLevelScreen(benchmark::State& state) {
+    auto rt = makeRuntime();
+    rt->startGame(std::nullopt);
+    for (auto _ : state) {
+        rt->engine().scenes().loadNow("GamePlay");
+        benchmark::DoNotOptimize(rt->systems().navigation.mesh());
+    }
+}
+BENCHMARK(BM_LoadLevelScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
