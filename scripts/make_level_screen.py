@@ -717,7 +717,8 @@ def game_play(existing):
     levels = node("Levels", children=[
         {"prefab": f"Level{n:02d}", "name": f"Level{n:02d}", "active": False,
          **({"overrides": [{"components": {"Level1_Cutscene1": house_refs}}] + [
-             {"path": c, "components": {"ActiveSwitch": {"hideWhileShown": ["/Canvas/pnGamePlay"]}}}
+             {"path": c, "components": {"ActiveSwitch": {"hideWhileShown": [
+                 "/Canvas/pnGamePlay/playerControls", "/Canvas/pnGamePlay/AimDot"]}}}
              for c in ("Cutscene1", "Cutscene2")]} if n == 1 else {})}
         for n in range(1, LEVELS + 1)])
     world.append(levels)
