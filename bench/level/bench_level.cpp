@@ -13,6 +13,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "app/GameRuntime.h"
+#include "game_flow/GameManager.h"
 #include "game_flow/LevelScript.h"
 #include "neighbour_world/Door.h"
 #include "neighbour_world/NeighbourAi.h"
@@ -79,7 +80,8 @@ struct BusyLevel {
         enemyStart = enemy->transform().position();
         auto* ai = enemy->getComponent<nd::NeighbourAi>();
         ai->chase_Distance = ai->current_Chase_Distance = 100;
-        door = find(engine, "/House/Doors/LivingRoomDoor")->getComponent<nd::Door>();
+        // The fridge door swings on the Door component's own interpolation.
+        door = find(engine, "/House/Fixtures/FridgeDoor")->getComponent<nd::Door>();
     }
     void callOn(const char* path, const char* op) {
         const std::string name(op);
@@ -96,11 +98,11 @@ struct BusyLevel {
     void steer() {
         nd::TouchControls& tc = nd::TouchControls::instance();
         tc.setAxis("Vertical", (frame / 180) % 2 == 0 ? 1.0f : -1.0f);
-        if (frame % 120 == 0) (frame / 120) % 2 == 0 ? door->OpenDoor() : door->CloseDoor();
+        if (door && frame % 120 == 0) (frame / 120) % 2 == 0 ? door->OpenDoor() : door->CloseDoor();
         ++frame;
     }
     bool enemyNear() const {
-        return glm::distance(enemy->transform().position(), player->transform().position()) < 2.5f;
+        return glm::distance(enemy->transform().position(), player->transform().position()) < 4.0f;
     }
     void sendEnemyBack() { enemy->getComponent<nd::NavMeshAgent>()->warp(enemyStart); }
 };
@@ -147,11 +149,17 @@ void BM_Level1BusyFrame(benchmark::State& state) {
             l.sendEnemyBack();
             state.ResumeTiming();
         }
+        if (nd::GameManager::instance->isOver) {
+            state.SkipWithError("the level ended: the frames measured would be a stopped game");
+            break;
+        }
     }
     const double frame = frames ? spent / double(frames) : 0;
     state.counters["bare_us"] = bare;
     state.counters["ratio"] = bare > 0 ? frame / bare : 0;
     state.counters["playing"] = l.engine.time().timeScale;
+    state.counters["caught"] = l.enemy->getComponent<nd::NeighbourAi>()->caught();
+    state.counters["over"] = nd::GameManager::instance->isOver;
 }
 BENCHMARK(BM_Level1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
