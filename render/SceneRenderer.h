@@ -38,7 +38,7 @@ class SceneRenderer {
 public:
     static constexpr int kMaxLights = 8;
     // Point and spot lights drawn at once: the nearest to reaching the eye among those in view.
-    static constexpr int kMaxLocalLights = 4;
+    static constexpr int kMaxLocalLights = 3;
 
     explicit SceneRenderer(const GlFunctions& gl);
     ~SceneRenderer();
