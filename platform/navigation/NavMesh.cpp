@@ -110,14 +110,15 @@ void NavMesh::findLinks(std::size_t linkCount) {
     }
 }
 
-// Each polygon of the block area belongs to the box its centre lies in (the nearest box centre
-// where boxes touch).
+// A polygon of the block area belongs to every box its centre lies in (two door objects may
+// stand in one doorway); it is shut while any of them blocks.
 void NavMesh::findBlocks(const std::vector<NavBlockDesc>& blocks) {
     blocks_.assign(blocks.size(), Block{});
     if (blocks.empty()) return;
     const dtNavMesh& nav = *mesh_;
     const dtMeshTile* tile = nav.getTile(0);
     if (!tile || !tile->header) return;
+    shutBy_.assign(std::size_t(tile->header->polyCount), 0);
     const dtPolyRef base = nav.getPolyRefBase(tile);
     const float margin = settings_.cellSize * 2;
     for (int p = 0; p < tile->header->polyCount; ++p) {
@@ -129,23 +130,18 @@ void NavMesh::findBlocks(const std::vector<NavBlockDesc>& blocks) {
             centre += Vec3(q[0], q[1], q[2]);
         }
         centre /= float(poly.vertCount);
-        std::size_t best = blocks.size();
-        float bestDistance = FLT_MAX;
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             const NavBlockDesc& box = blocks[b];
             const float yaw = glm::radians(box.yawDegrees);
             const Vec3 d = centre - box.center;
             const float lx = d.x * std::cos(yaw) - d.z * std::sin(yaw);
             const float lz = d.x * std::sin(yaw) + d.z * std::cos(yaw);
-            if (std::abs(lx) > box.halfExtents.x + margin ||
-                std::abs(lz) > box.halfExtents.z + margin ||
-                d.y < -box.halfExtents.y - settings_.agentClimb - margin ||
-                d.y > box.halfExtents.y + margin)
-                continue;
-            const float distance = glm::length(d);
-            if (distance < bestDistance) bestDistance = distance, best = b;
+            if (std::abs(lx) <= box.halfExtents.x + margin &&
+                std::abs(lz) <= box.halfExtents.z + margin &&
+                d.y >= -box.halfExtents.y - settings_.agentClimb - margin &&
+                d.y <= box.halfExtents.y + margin)
+                blocks_[b].polys.push_back(base | dtPolyRef(p));
         }
-        if (best < blocks.size()) blocks_[best].polys.push_back(base | dtPolyRef(p));
     }
 }
 
@@ -160,7 +156,12 @@ std::size_t NavMesh::blockPolyCount(std::size_t block) const {
 bool NavMesh::setBlocked(std::size_t block, bool on) {
     if (block >= blocks_.size() || blocks_[block].blocked == on) return false;
     blocks_[block].blocked = on;
-    for (dtPolyRef ref : blocks_[block].polys) mesh_->setPolyFlags(ref, on ? 0 : kNavWalkFlag);
+    const dtNavMesh& nav = *mesh_;
+    for (dtPolyRef ref : blocks_[block].polys) {
+        unsigned short& count = shutBy_[nav.decodePolyIdPoly(ref)];
+        count = on ? count + 1 : count - 1;
+        mesh_->setPolyFlags(ref, count > 0 ? 0 : kNavWalkFlag);
+    }
     return true;
 }
 

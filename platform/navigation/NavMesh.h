@@ -108,6 +108,7 @@ class NavMesh {
     NavMeshSettings settings_;
     std::vector<Link> links_;
     std::vector<Block> blocks_;
+    std::vector<unsigned short> shutBy_;  // per polygon of the tile: blocks shutting it now
     // The polygons of the path being found; queries on one mesh never run at the same time
     // (the Detour query they share is not thread-safe either).
     mutable std::vector<dtPolyRef> scratch_;

@@ -70,7 +70,7 @@ TEST(NavigationSystem, SceneLoadBuildsTheMeshFromMarkedStaticGeometryOnly) {
 }
 
 // Two rooms split at x 0 by a wall with a doorway at z -0.6..0.6; the closed door leaf in it
-// carries an obstacle, and a second doorway at z 2..3.2 is closed by an obstacle turned 30
+// carries an obstacle (beside a hidden one), and a second doorway at z 2..3.2 is closed by an obstacle turned 30
 // degrees whose object is switched off.
 struct Doorway : nd::SceneSource {
     GameObject* leaf = nullptr;
@@ -85,6 +85,11 @@ struct Doorway : nd::SceneSource {
         colliderBox(w, house, "WallC", {-0.1f, 0, 3.2f}, {0.1f, 2.5f, 4});
         leaf = colliderBox(w, house, "ClosedDoor", {-0.05f, 0, -0.6f}, {0.05f, 2.1f, 0.6f});
         leaf->addComponent<nd::NavMeshObstacle>()->size = {0.8f, 2.1f, 1.2f};
+        // A second, hidden door object in the same doorway: the doorway is shut while either is.
+        GameObject* spare =
+            colliderBox(w, house, "SpareDoor", {-0.05f, 0, -0.6f}, {0.05f, 2.1f, 0.6f});
+        spare->addComponent<nd::NavMeshObstacle>()->size = {0.8f, 2.1f, 1.2f};
+        spare->setActive(false);
         turned = w.createObject("SecondDoor", house, false);
         turned->transform().setPosition({0, 1, 2.6f});
         turned->transform().setEulerAngles({0, 30, 0});
@@ -105,9 +110,8 @@ TEST(NavigationSystem, AnObstacleShutsItsDoorwayWhileActive) {
     ASSERT_TRUE(engine.scenes().loadNow("Doorway"));
     const nd::NavMesh* mesh = nav.mesh();
     ASSERT_TRUE(mesh);
-    ASSERT_EQ(mesh->blockCount(), 2u);
-    EXPECT_GT(mesh->blockPolyCount(0), 0u);
-    EXPECT_GT(mesh->blockPolyCount(1), 0u);
+    ASSERT_EQ(mesh->blockCount(), 3u);
+    for (std::size_t b = 0; b < 3; ++b) EXPECT_GT(mesh->blockPolyCount(b), 0u) << b;
 
     const Vec3 west(-3, 0, -2), east(3, 0, -2);
     const auto through = [&](const Vec3& door) {
