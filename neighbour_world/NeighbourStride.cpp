@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
+#include "platform/navigation/NavMeshAgent.h"
 
 namespace nd {
 
@@ -36,7 +37,13 @@ void NeighbourStride::update() {
     anim_->setBool("runB", run && second_);
     anim_->setBool("walkA", walk && !second_);
     anim_->setBool("walkB", walk && second_);
-    anim_->setBool("afraid", run && ai_ && ai_->isEnemyFeelFear);
+    // Fleeing from a player beyond the chase distance, the neighbour's own steps leave "run"
+    // clear at the end of every frame; its agent still moves, and that is what shows.
+    bool fleeing = false;
+    if (ai_ && ai_->isEnemyFeelFear)
+        if (const NavMeshAgent* agent = gameObject().getComponent<NavMeshAgent>())
+            fleeing = glm::length(agent->velocity()) > 0.05f;
+    anim_->setBool("afraid", fleeing);
 }
 
 }  // namespace nd

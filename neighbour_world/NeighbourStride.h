@@ -1,7 +1,7 @@
 #pragma once
 // The neighbour's gait: while its animator's "walk" or "run" is set, it swings between two
 // stride poses by setting one of "walkA", "walkB", "runA", "runB" at a time, and sets "afraid"
-// while a NeighbourAi on the same object is in fear mode and running. The states that show
+// while a NeighbourAi on the same object is in fear mode and its agent moves. The states that show
 // those poses are scene content (the Neighbour prefab); names the description does not use have
 // no effect.
 #include "platform/core/Component.h"

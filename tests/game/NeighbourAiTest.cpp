@@ -121,6 +121,60 @@ TEST_F(NeighbourAiTest, NeverLeavesTheMeshAndAClosedDoorStopsIt) {
     EXPECT_TRUE(ai->caught());
 }
 
+// Fear mode: every destination pick sends the neighbour to its flee point at its run speed; a
+// player farther than the chase distance does not stop it (each frame's chase step gives up and
+// the next pick sends it fleeing again).
+TEST_F(NeighbourAiTest, InFearModeItRunsToItsNewDestination) {
+    enemyStart = {-5, 0, -2};
+    start(1, {5.5f, 0, 2.5f});
+    nd::GameObject* refuge = engine.world().createObject("Refuge");
+    refuge->transform().setPosition({-4.5f, 0, 2.2f});
+    ai->EnemyNewDestination = refuge;
+    ai->chase_Distance = ai->current_Chase_Distance = 3;
+    ai->runSpeed = 2;
+    ai->isEnemyFeelFear = true;
+    ai->patrol_for_this_time = 0.1f;
+    frames(10);
+    EXPECT_FLOAT_EQ(agent().speed, ai->runSpeed);
+    seconds(4);
+    EXPECT_LT(glm::distance(enemyAt(), refuge->transform().position()), 0.6f);
+}
+
+// Put into ATTACK by a caller: it stands, turns a tenth of the way toward the player once per
+// wait_before_attack, and chases again once the player is beyond reach plus the margin.
+TEST_F(NeighbourAiTest, TheAttackStepStandsTurnsAndGivesUpBeyondItsReach) {
+    start(1, {-5.5f, 0, 0});  // 2.5 m to the neighbour's left (it faces +z)
+    ai->walkSpeed = ai->runSpeed = 0;
+    ai->wait_before_attack = 0.5f;
+    enemy->transform().setRotation(nd::Quat(1, 0, 0, 0));
+    ai->enemyState = NeighbourAii::ATTACK;
+    frames(1);
+    EXPECT_TRUE(agent().isStopped());
+    EXPECT_NEAR(enemy->transform().eulerAngles().y, 360 - 9.0f, 0.5f);  // the primed timer
+    seconds(0.4f);
+    EXPECT_NEAR(enemy->transform().eulerAngles().y, 360 - 9.0f, 0.5f);
+    seconds(0.2f);
+    EXPECT_NEAR(enemy->transform().eulerAngles().y, 360 - 17.1f, 0.5f);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::ATTACK);
+    put({-3, 0, 4});  // 4 m: beyond 1.8 + 2
+    frames(1);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::CHASE);
+}
+
+// In level 10 only entering the volume catches: a player already inside when the door opens
+// switches the attack view on, and nothing more.
+TEST_F(NeighbourAiTest, InLevelTenStayingInTheVolumeDoesNotCatch) {
+    enemyStart = {-0.5f, 0, 0};
+    start(10, {0.45f, 0, 0});
+    ai->walkSpeed = ai->runSpeed = 0;
+    seconds(0.5f);
+    doorLeaf->setActive(false);
+    seconds(1);
+    EXPECT_TRUE(attackCamera->activeSelf());
+    EXPECT_FALSE(ai->caught());
+    EXPECT_TRUE(player->activeSelf());
+}
+
 struct CatchCase {
     const char* name;
     nd::Vec3 enemy, player;
