@@ -775,12 +775,8 @@ def build():
         else:
             hinge, centre, size, turn = [at, f, s], [0, DOOR_H / 2, w / 2], [0.06, DOOR_H, w], 90 * swing
             knob = [0.05, 1.0, w - 0.12]
-        shut = [w, DOOR_H, 0.8] if axis == "x" else [0.8, DOOR_H, w]
         return obj(name, hinge, tag=tag, comps=[
             collider(size, centre),
-            # Shut to the neighbour's paths until the door is opened ("OpenDoor").
-            {"class": "NavMeshObstacle", "fields": {"size": shut, "center": centre}},
-            {"class": "DoorNavBlock", "fields": {"parameter": "OpenDoor"}},
             {"class": "AudioSource", "fields": {"clip": "door"}},
             {"class": "Animator", "fields": {
                 "states": [{"name": "Closed"}, {"name": "Open", "conditionBool": "OpenDoor"}],

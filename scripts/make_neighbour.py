@@ -457,6 +457,14 @@ def test_scene():
             {"path": "Doors/ClosedLowerRoomDoor", "active": False},
         ]},
         door,
+        # The house's fixture doors do not shut their doorways to the neighbour; here the back
+        # door and the kitchen's lower door do, so the test door is the only way to the hall.
+        {"name": "ShutDoorways", "children": [
+            part("BackDoor", [11.2, 1.05, 16.0],
+                 {"class": "NavMeshObstacle", "fields": {"size": [1.2, 2.1, 0.8]}}),
+            part("LowerDoor", [19.6, 1.05, 9.5],
+                 {"class": "NavMeshObstacle", "fields": {"size": [1.2, 2.1, 0.8]}}),
+        ]},
         {"name": "Marks", "children": [
             part("ByTheDoor", [13.55, 0, 12.6], rotation=[0, 90, 0]),
             part("InTheHall", [11.6, 0, 12.6], rotation=[0, 90, 0]),

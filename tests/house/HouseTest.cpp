@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -176,13 +175,8 @@ TEST_F(House, DoorPairsShutAndOpenTheirDoorwaysForTheNeighbour) {
     at("Doors/OpenUpperRoomRight").setActive(true);
     ASSERT_TRUE(nav.findPath(landing, bedroom, path));
     EXPECT_LT(path.length(), 8.0f);
-    // The main door shut, every way in is shut until the back door (a fixture door, shut to the
-    // neighbour until its "OpenDoor" is set) opens; then the hall is reached round by the back
-    // garden.
+    // The main door shut: the hall is still reached, round by the back garden and the lower room.
     const Vec3 entrance = place("HouseEntrance"), hall{11.2f, 0, 2};
-    EXPECT_FALSE(nav.findPath(entrance, hall, path));
-    at("Doors/lockDoor").getComponent<nd::Animator>()->setBool("OpenDoor", true);
-    engine.frame(1.0f / 60);
     ASSERT_TRUE(nav.findPath(entrance, hall, path));
     EXPECT_GT(path.length(), 20.0f);
     at("Doors/ClosedMainDoor").setActive(false);
