@@ -47,12 +47,16 @@ public:
         report(errors);
     }
 
-    void prefab(const std::filesystem::path& file) {
-        const std::string name = file.stem().string();
-        const std::string shown = library_.shownRoot() + "/" +
-                                  file.parent_path().filename().string() + "/" +
-                                  file.filename().string();
-        if (!SceneLibrary::isValidName(name)) return badName(shown, "prefab");
+    // `folder`: the prefab's folder below prefabs/ (items/Apple.json), or empty.
+    void prefab(const std::filesystem::path& file, const std::string& folder = {}) {
+        const std::string stem = file.stem().string();
+        const std::string name = folder.empty() ? stem : folder + "/" + stem;
+        const std::string shown =
+            folder.empty() ? library_.shownRoot() + "/" + file.parent_path().filename().string() +
+                                 "/" + file.filename().string()
+                           : library_.shownRoot() + "/prefabs/" + name + ".json";
+        if (!SceneLibrary::isValidName(stem) || !SceneLibrary::isValidPrefabName(name))
+            return badName(shown, "prefab");
         Engine scratch;
         std::vector<SceneError> errors;
         SceneFileLoader(scratch.world(), library_, errors).loadPrefab(name);
@@ -112,6 +116,13 @@ int checkScenes(const std::filesystem::path& scenesDir, std::ostream& out) {
     for (const auto& file : scenes) check.scene(file);
     for (const auto& file : jsonFiles(scenesDir / "prefabs")) check.prefab(file);
     for (const auto& file : jsonFiles(scenesDir / "levels")) check.prefab(file);
+    // Prefabs one folder down (prefabs/items/Apple.json is the prefab "items/Apple").
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(scenesDir / "prefabs", ec))
+        if (entry.is_directory(ec)) folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders)
+        for (const auto& file : jsonFiles(folder)) check.prefab(file, folder.filename().string());
     const std::size_t errors = check.errorCount();
     out << scenes.size() << (scenes.size() == 1 ? " scene file, " : " scene files, ") << errors
         << (errors == 1 ? " error\n" : " errors\n");

@@ -38,8 +38,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file, std::stri
     return text;
 }
 
-void requireValidName(const std::string& name) {
-    if (!SceneLibrary::isValidName(name))
+void requireValidName(const std::string& name, bool prefab = false) {
+    if (!(prefab ? SceneLibrary::isValidPrefabName(name) : SceneLibrary::isValidName(name)))
         throw std::invalid_argument("not a plain scene or prefab name: '" + name + "'");
 }
 
@@ -59,6 +59,12 @@ bool SceneLibrary::isValidName(std::string_view name) {
         if (!plain) return false;
     }
     return true;
+}
+
+bool SceneLibrary::isValidPrefabName(std::string_view name) {
+    const auto slash = name.find('/');
+    if (slash == std::string_view::npos) return isValidName(name);
+    return isValidName(name.substr(0, slash)) && isValidName(name.substr(slash + 1));
 }
 
 bool SceneLibrary::has(std::string_view name) const {
@@ -87,7 +93,7 @@ void SceneLibrary::addText(std::string name, std::string json) {
 }
 
 void SceneLibrary::addPrefabText(std::string name, std::string json) {
-    requireValidName(name);
+    requireValidName(name, true);
     prefabs_[std::move(name)] = std::move(json);
 }
 
@@ -112,7 +118,7 @@ std::optional<SceneLibrary::Text> SceneLibrary::prefabText(std::string_view name
 std::optional<SceneLibrary::Text> SceneLibrary::find(
     const std::map<std::string, std::string, std::less<>>& texts, std::string_view folder,
     std::string_view name, std::string* unreadable) const {
-    if (!isValidName(name)) return std::nullopt;
+    if (!(folder == "prefabs" ? isValidPrefabName(name) : isValidName(name))) return std::nullopt;
     const std::string fileName = std::string(name) + ".json";
     std::string shown = shownRoot_ + "/";
     if (!folder.empty()) (shown += folder) += '/';

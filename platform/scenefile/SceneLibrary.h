@@ -29,6 +29,8 @@ public:
     explicit SceneLibrary(std::filesystem::path scenesDir);
 
     static bool isValidName(std::string_view name);
+    // A prefab may sit in one folder below prefabs/: "items/Apple" is two plain names.
+    static bool isValidPrefabName(std::string_view name);
 
     bool has(std::string_view name) const override;
     // Loads the scene (see SceneFileLoader) and logs every error it finds.

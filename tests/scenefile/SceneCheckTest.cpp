@@ -135,3 +135,24 @@ TEST(SceneNames, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_NE(engine.world().find("Front"), nullptr);
     EXPECT_TRUE(Log::get().errors().empty());
 }
+
+// Item prefabs live one folder down: "items/Apple" is prefabs/items/Apple.json, and the check
+// reads them too. Deeper or stranger names stay refused.
+TEST(SceneNames, APrefabOneFolderDown) {
+    sftest::TempFolder dir;
+    dir.write("scenes/Good.json", kGoodScene);
+    dir.write("scenes/prefabs/items/door.json", kDoorPrefab);
+    dir.write("scenes/prefabs/items/Bad.json", "{\"object\": {\"name\": 3}}");
+    SceneLibrary library(dir.path() / "scenes");
+    EXPECT_TRUE(library.prefabText("items/door"));
+    for (const char* name : {"items/../items/door", "items/", "/items/door", "a/items/door",
+                             "items\\door", "items//door"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SceneLibrary::isValidPrefabName(name));
+        EXPECT_FALSE(library.prefabText(name));
+    }
+    EXPECT_FALSE(library.sceneText("items/door")) << "scenes stay plain names";
+    std::ostringstream out;
+    EXPECT_EQ(checkScenes(dir.path() / "scenes", out), 1);
+    EXPECT_NE(out.str().find("scenes/prefabs/items/Bad.json"), std::string::npos) << out.str();
+}

@@ -1,0 +1,755 @@
+#include "player/PlayerInteractions.h"
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "game_flow/GameManager.h"
+#include "game_flow/LevelManager.h"
+#include "game_flow/LevelScript.h"
+#include "front_end/HintPanelManager.h"
+#include "front_end/HintsManager.h"
+#include "front_end/dialoges.h"
+#include "neighbour_world/Door.h"
+#include "neighbour_world/NeighbourAi.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/World.h"
+#include "platform/effects/OutlineHighlight.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "player/Firing.h"
+#include "player/PlayerHooks.h"
+#include "player/SC_FPSController.h"
+#include "player/ThrowEventCall.h"
+
+namespace nd {
+
+ND_COMPONENT(PlayerInteractions) {
+    r.field("Raycastrange", &PlayerInteractions::Raycastrange)
+        .field("DetectedRange", &PlayerInteractions::DetectedRange)
+        .field("HandApple", &PlayerInteractions::HandApple)
+        .field("HandCocaCola", &PlayerInteractions::HandCocaCola)
+        .field("HandBubbleGun", &PlayerInteractions::HandBubbleGun)
+        .field("HandLaserGun", &PlayerInteractions::HandLaserGun)
+        .field("HandWaterGun", &PlayerInteractions::HandWaterGun)
+        .field("HandFryPan", &PlayerInteractions::HandFryPan)
+        .field("HandNapkin", &PlayerInteractions::HandNapkin)
+        .field("HandMap", &PlayerInteractions::HandMap)
+        .field("HandTorch", &PlayerInteractions::HandTorch)
+        .field("HandPlates", &PlayerInteractions::HandPlates)
+        .field("HandWaterBottle", &PlayerInteractions::HandWaterBottle)
+        .field("HandMedicine", &PlayerInteractions::HandMedicine)
+        .field("HandOilPump", &PlayerInteractions::HandOilPump)
+        .field("HandStoreKeyWhite", &PlayerInteractions::HandStoreKeyWhite)
+        .field("HandStoreKeyRed", &PlayerInteractions::HandStoreKeyRed)
+        .field("HandStoreKeyGreen", &PlayerInteractions::HandStoreKeyGreen)
+        .field("HandPowder", &PlayerInteractions::HandPowder)
+        .field("TVSound", &PlayerInteractions::TVSound)
+        .field("PlayerHandsAnimator", &PlayerInteractions::PlayerHandsAnimator)
+        .field("HasObjectInHand", &PlayerInteractions::HasObjectInHand)
+        .field("SecondChanceLvl3", &PlayerInteractions::SecondChanceLvl3)
+        .field("HandObject", &PlayerInteractions::HandObject)
+        .field("DrawlBtn", &PlayerInteractions::DrawlBtn)
+        .field("DrawlObj", &PlayerInteractions::DrawlObj)
+        .field("PickUpButton", &PlayerInteractions::PickUpButton)
+        .field("ThrowButton", &PlayerInteractions::ThrowButton)
+        .field("FireButton", &PlayerInteractions::FireButton)
+        .field("TorchLight", &PlayerInteractions::TorchLight)
+        .field("IsWhiteKeyinHand", &PlayerInteractions::IsWhiteKeyinHand)
+        .field("IsTorchInHand", &PlayerInteractions::IsTorchInHand)
+        .field("batterycount", &PlayerInteractions::batterycount)
+        .field("IsLevel7DoorClosed", &PlayerInteractions::IsLevel7DoorClosed)
+        .field("IsLevel10DoorClosed", &PlayerInteractions::IsLevel10DoorClosed)
+        .op("ObjectsPoseTrue", &PlayerInteractions::ObjectsPoseTrue)
+        .op("GunPoseTrue", &PlayerInteractions::GunPoseTrue)
+        .op("FryPanTrue", &PlayerInteractions::FryPanTrue)
+        .op("TorchPoseTrue", &PlayerInteractions::TorchPoseTrue)
+        .op("OilSprayPose", &PlayerInteractions::OilSprayPose)
+        .op("AppleIdlePoseFalse", &PlayerInteractions::AppleIdlePoseFalse)
+        .op("PickupFrontTrue", &PlayerInteractions::PickupFrontTrue)
+        .op("PickupFrontFalse", &PlayerInteractions::PickupFrontFalse)
+        .op("PickupFrontFalsee", &PlayerInteractions::PickupFrontFalsee)
+        .op("AppleOn", &PlayerInteractions::AppleOn)
+        .op("CocaColaOn", &PlayerInteractions::CocaColaOn)
+        .op("PlatesOn", &PlayerInteractions::PlatesOn)
+        .op("PowderOn", &PlayerInteractions::PowderOn)
+        .op("MapOn", &PlayerInteractions::MapOn)
+        .op("WaterBottleOn", &PlayerInteractions::WaterBottleOn)
+        .op("TorchOn", &PlayerInteractions::TorchOn)
+        .op("OilPumpOn", &PlayerInteractions::OilPumpOn)
+        .op("FryPanOn", &PlayerInteractions::FryPanOn)
+        .op("MedicineOn", &PlayerInteractions::MedicineOn)
+        .op("BubbleGunOn", &PlayerInteractions::BubbleGunOn)
+        .op("LaserGunOn", &PlayerInteractions::LaserGunOn)
+        .op("WaterGunOn", &PlayerInteractions::WaterGunOn)
+        .op("WhiteKeyOn", &PlayerInteractions::WhiteKeyOn)
+        .op("RedKeyOn", &PlayerInteractions::RedKeyOn)
+        .op("GreenKeyOn", &PlayerInteractions::GreenKeyOn)
+        .op("NapkinOn", &PlayerInteractions::NapkinOn)
+        .op("LevelComp", &PlayerInteractions::LevelComp)
+        .op("ThrowObject", &PlayerInteractions::ThrowObject)
+        .op("ThrowObjects", &PlayerInteractions::ThrowObjects)
+        .op("DrawlBtnFunc", &PlayerInteractions::DrawlBtnFunc)
+        .op("WaitForOpenDoor", &PlayerInteractions::WaitForOpenDoor)
+        .op("OpentoClosedDoor", &PlayerInteractions::OpentoClosedDoor);
+}
+
+// The rows of the decision table, one per tag.
+enum class PlayerInteractions::Row {
+    Apple, CocaCola, Powder, Plates, Torch, Battery, FryPan, Medicine, BubbleGun, LaserGun,
+    OilPump, WaterGun, StoreKeyWhite, StoreKeyRed, StoreKeyGreen, DoorWithKey, Switch,
+    SimpleDoor, Drawl, StoreRoomDoor, LowerDoor, FireAlarm, Napkin, Map, WaterBottle
+};
+
+// One hand-item sequence: the model it shows, after how long, and what else it does then.
+struct PlayerInteractions::HandItem {
+    enum class Extra { None, Hint, Swing, Gun, OilPump, WhiteKey, OtherKey, Napkin };
+    Ref<GameObject> PlayerInteractions::*model;
+    float wait;
+    Extra extra;
+};
+
+namespace {
+
+using Row = PlayerInteractions::Row;
+using hooks::Member;
+
+// Tags as the game spells them, typos included.
+const std::map<std::string, Row, std::less<>>& rowsByTag() {
+    static const std::map<std::string, Row, std::less<>> rows{
+        {"Apple", Row::Apple},           {"CocaCola", Row::CocaCola},
+        {"Powder", Row::Powder},         {"Plates", Row::Plates},
+        {"Torch", Row::Torch},           {"Battery", Row::Battery},
+        {"FryPan", Row::FryPan},         {"Medicine", Row::Medicine},
+        {"BubbleGun", Row::BubbleGun},   {"LaserGun", Row::LaserGun},
+        {"OilPump", Row::OilPump},       {"WaterGUn", Row::WaterGun},
+        {"StoreKeyWhite", Row::StoreKeyWhite}, {"StoreKeyRed", Row::StoreKeyRed},
+        {"StoreKeyGreen", Row::StoreKeyGreen}, {"DoorWithKey", Row::DoorWithKey},
+        {"Switch", Row::Switch},         {"SimpleDoor", Row::SimpleDoor},
+        {"Drawl", Row::Drawl},           {"StoreRoomDoor", Row::StoreRoomDoor},
+        {"LowerDoor", Row::LowerDoor},   {"FireAlaram", Row::FireAlarm},
+        {"Napkin", Row::Napkin},         {"Map", Row::Map},
+        {"WaterBottle", Row::WaterBottle},
+    };
+    return rows;
+}
+
+using Item = PlayerInteractions::HandItem;
+using Extra = Item::Extra;
+using PI = PlayerInteractions;
+
+const Item kApple{&PI::HandApple, 1, Extra::None};
+const Item kCocaCola{&PI::HandCocaCola, 1, Extra::None};
+const Item kPlates{&PI::HandPlates, 1, Extra::None};
+const Item kPowder{&PI::HandPowder, 1, Extra::None};
+const Item kMap{&PI::HandMap, 1, Extra::None};
+const Item kWaterBottle{&PI::HandWaterBottle, 1, Extra::None};
+const Item kTorch{&PI::HandTorch, 1, Extra::Hint};
+const Item kOilPump{&PI::HandOilPump, 1, Extra::OilPump};
+const Item kFryPan{&PI::HandFryPan, 1, Extra::Swing};
+const Item kMedicine{&PI::HandMedicine, 1, Extra::Swing};
+const Item kBubbleGun{&PI::HandBubbleGun, 1, Extra::Gun};
+const Item kLaserGun{&PI::HandLaserGun, 1, Extra::Gun};
+const Item kWaterGun{&PI::HandWaterGun, 1, Extra::Gun};
+const Item kWhiteKey{&PI::HandStoreKeyWhite, 0.8f, Extra::WhiteKey};
+const Item kRedKey{&PI::HandStoreKeyRed, 0.8f, Extra::OtherKey};
+const Item kGreenKey{&PI::HandStoreKeyGreen, 0.8f, Extra::OtherKey};
+const Item kNapkin{&PI::HandNapkin, 1, Extra::Napkin};
+
+constexpr float kTakenItemLifetime = 0.5f;
+
+// The level script of `m`'s class while `level` is played.
+LevelScript script(int level, const Member& m) { return LevelScript::find(level, m.className); }
+
+void show(LevelScript s, const Member& m, bool shown) { s.setActive(m.name, shown); }
+
+void outline(GameObject* o, bool on) {
+    if (!o) return;
+    if (auto* h = o->getComponent<OutlineHighlight>()) h->setEnabled(on);
+}
+
+void outline(LevelScript s, const Member& m, bool on) { outline(s.object(m.name), on); }
+
+void Dialoge2On() {
+    if (dialoges* d = dialoges::instance.tryGet()) d->Dialoge2On();
+}
+
+void Dialoge3On() {
+    if (dialoges* d = dialoges::instance.tryGet()) d->Dialoge3On();
+}
+
+// The component on the object hit, or on the object it is part of.
+template <class T>
+T* onTarget(GameObject& target) {
+    return target.getComponentInParent<T>();
+}
+
+void playSound(GameObject& target) {
+    if (auto* s = onTarget<AudioSource>(target)) s->play();
+}
+
+void openFixture(GameObject& door) {
+    if (auto* a = onTarget<Animator>(door)) a->setBool("OpenDoor", true);
+}
+
+void completeLevel() {
+    if (GameManager* gm = GameManager::instance.tryGet()) gm->LevelComplete();
+}
+
+template <class T>
+T* componentOf(const Ref<GameObject>& object) {
+    GameObject* o = object.tryGet();
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+void armGun(const Ref<GameObject>& gun, bool armed) {
+    if (auto* firing = componentOf<Firing>(gun)) firing->isGunInHand = armed;
+}
+
+bool oneOf(int level, std::initializer_list<int> levels) {
+    for (int l : levels)
+        if (l == level) return true;
+    return false;
+}
+
+}  // namespace
+
+void PlayerInteractions::start() {
+    instance = this;
+    rayCamera();
+}
+
+void PlayerInteractions::onDestroy() {
+    if (instance.tryGet() == this) instance.reset();
+}
+
+SC_FPSController* PlayerInteractions::controller() const {
+    if (SC_FPSController* c = SC_FPSController::instance.tryGet()) return c;
+    return gameObject().getComponent<SC_FPSController>();
+}
+
+// The main camera: the controller's, else the player's camera tagged so, else the scene's.
+Camera* PlayerInteractions::rayCamera() const {
+    if (Camera* c = camera_.tryGet()) return c;
+    auto& self = const_cast<PlayerInteractions&>(*this);
+    if (SC_FPSController* fps = gameObject().getComponent<SC_FPSController>())
+        self.camera_ = fps->playerCamera.tryGet();
+    if (!camera_) {
+        std::function<Camera*(const GameObject&)> tagged = [&](const GameObject& o) -> Camera* {
+            for (GameObject* child : o.children()) {
+                if (child->compareTag("MainCamera"))
+                    if (Camera* c = child->getComponent<Camera>()) return c;
+                if (Camera* c = tagged(*child)) return c;
+            }
+            return nullptr;
+        };
+        self.camera_ = tagged(gameObject());
+    }
+    if (!camera_) self.camera_ = Camera::active(gameObject().world());
+    return camera_.tryGet();
+}
+
+void PlayerInteractions::setShown(const Ref<GameObject>& object, bool shown) const {
+    if (GameObject* o = object.tryGet()) o->setActive(shown);
+}
+
+int PlayerInteractions::managerLevel() const {
+    if (GameManager* gm = GameManager::instance.tryGet())
+        if (LevelManager* lm = gm->levelManager.tryGet()) return lm->curLevel;
+    return currentLevel();
+}
+
+// ---- the frame procedure ------------------------------------------------------------------
+
+void PlayerInteractions::update() {
+    batteryCheck();
+    const PhysicsWorld* physics = PhysicsWorld::currentOrNull();
+    const Camera* camera = rayCamera();
+    if (!physics || !camera) return;
+    const Transform& eye = camera->transform();
+    hit = physics->raycast(eye.position(), eye.forward(), Raycastrange);
+    if (!hit || !hit->object) return;
+    GameObject& target = *hit->object;
+
+    setShown(DrawlBtn, false);
+    const auto& rows = rowsByTag();
+    const auto found = rows.find(target.tag());
+    if (found == rows.end()) {
+        setShown(DrawlBtn, false);
+        setShown(PickUpButton, false);
+        return;
+    }
+    const Row row = found->second;
+    if (row == Row::Drawl) {
+        setShown(DrawlBtn, true);
+        DrawlObj = &target;
+        return;
+    }
+    // Over x and y only, as the game measures it.
+    const Vec3 a = transform().position(), b = target.transform().position();
+    if (!(std::hypot(a.x - b.x, a.y - b.y) < DetectedRange)) return;
+    setShown(PickUpButton, true);
+    if (TouchControls::instance().getKeyDown(kUseKey)) act(row, target);
+}
+
+void PlayerInteractions::batteryCheck() {
+    if (batterycount != 2) return;
+    const int level = currentLevel();
+    if (level == 24) {
+        show(script(24, hooks::L24_LevelCompleteMagicEura), hooks::L24_LevelCompleteMagicEura, true);
+        Dialoge3On();
+    } else if (level == 12) {
+        show(script(12, hooks::L12_LevelCompleteMagicEura), hooks::L12_LevelCompleteMagicEura, true);
+        Dialoge3On();
+    } else if (level == 5) {
+        LevelScript s = script(5, hooks::L5_LevelCompleteMagicEura);
+        show(s, hooks::L5_LevelCompleteMagicEura, true);
+        show(s, hooks::L5_footStep, true);
+        Dialoge3On();
+    }
+    setShown(TorchLight, true);
+    batterycount = 0;
+}
+
+// ---- taking ---------------------------------------------------------------------------------
+
+void PlayerInteractions::take() {
+    if (HasObjectInHand) {
+        // The item in the hand drops on its next frame. Before the first model of the level has
+        // reached the hand there is nothing to drop.
+        if (auto* thrower = componentOf<ThrowEventCall>(HandObject)) thrower->isAutoThrow = true;
+    } else {
+        HasObjectInHand = true;
+    }
+}
+
+void PlayerInteractions::takeWithControls(GameObject& target) {
+    take();
+    playSound(target);
+    setShown(PickUpButton, false);
+    setShown(ThrowButton, true);
+}
+
+// The world object goes half a second after the press; until then it is nothing to aim at, so
+// a second press cannot take it again.
+void PlayerInteractions::removeTaken(GameObject& target) {
+    target.setTag("Untagged");
+    gameObject().world().destroy(&target, kTakenItemLifetime);
+}
+
+void PlayerInteractions::act(Row row, GameObject& target) {
+    const int level = currentLevel();
+    switch (row) {
+        case Row::Apple:
+        case Row::CocaCola:
+            takeWithControls(target);
+            ObjectsPoseTrue();
+            PickupFrontTrue();
+            startSequence(row == Row::Apple ? AppleOn() : CocaColaOn());
+            startSequence(LevelComp());
+            removeTaken(target);
+            break;
+        case Row::Powder:
+            takeWithControls(target);
+            TorchPoseTrue();
+            PickupFrontTrue();
+            if (level == 19)
+                show(script(19, hooks::L19_MagicEuraForPowder), hooks::L19_MagicEuraForPowder, true);
+            Dialoge2On();
+            startSequence(PowderOn());
+            removeTaken(target);
+            break;
+        case Row::Plates:
+            takeWithControls(target);
+            ObjectsPoseTrue();
+            PickupFrontTrue();
+            startSequence(PlatesOn());
+            removeTaken(target);
+            break;
+        case Row::Torch:
+            take();
+            if (level == 5) show(script(5, hooks::L5_torch_FootStep), hooks::L5_torch_FootStep, false);
+            if (level == 24)
+                show(script(24, hooks::L24_LevelCompleteMagicEura), hooks::L24_LevelCompleteMagicEura, true);
+            else if (level == 12)
+                show(script(12, hooks::L12_LevelCompleteMagicEura), hooks::L12_LevelCompleteMagicEura, true);
+            else
+                Dialoge2On();
+            IsTorchInHand = true;
+            playSound(target);
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+            TorchPoseTrue();
+            PickupFrontTrue();
+            startSequence(TorchOn());
+            removeTaken(target);
+            break;
+        case Row::Battery:
+            if (!IsTorchInHand) break;
+            ++batterycount;
+            playSound(target);
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+            PickupFrontTrue();
+            startSequence(PickupFrontFalsee());
+            removeTaken(target);
+            break;
+        case Row::FryPan:
+            takeWithControls(target);
+            FryPanTrue();
+            PickupFrontTrue();
+            startSequence(FryPanOn());
+            removeTaken(target);
+            break;
+        case Row::Medicine:
+            take();
+            playSound(target);
+            FryPanTrue();
+            PickupFrontTrue();
+            // Level 7 carries level 14's script beside its own.
+            if (level == 14 || level == 7)
+                show(script(level, hooks::L14_MagicEuraLight), hooks::L14_MagicEuraLight, true);
+            startSequence(MedicineOn());
+            Dialoge2On();
+            removeTaken(target);
+            break;
+        case Row::BubbleGun:
+        case Row::LaserGun:
+            takeWithControls(target);
+            setShown(FireButton, true);
+            GunPoseTrue();
+            PickupFrontTrue();
+            startSequence(row == Row::BubbleGun ? BubbleGunOn() : LaserGunOn());
+            if (row == Row::LaserGun) Dialoge2On();
+            removeTaken(target);
+            break;
+        case Row::OilPump:
+            take();
+            if (level == 18) {
+                Dialoge2On();
+                show(script(18, hooks::L18_MagicEuraForOil), hooks::L18_MagicEuraForOil, true);
+            }
+            if (level == 6) {
+                LevelScript s = script(6, hooks::L6_MagicEuraForOil);
+                show(s, hooks::L6_MagicEuraForOil, true);
+                show(s, hooks::L6_OilSteps, false);
+                Dialoge2On();
+            }
+            playSound(target);
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+            setShown(FireButton, true);
+            OilSprayPose();
+            PickupFrontTrue();
+            startSequence(OilPumpOn());
+            removeTaken(target);
+            break;
+        case Row::WaterGun:
+            take();
+            if (level == 2) {
+                LevelScript s = script(2, hooks::L2_waterGun_FootStep);
+                show(s, hooks::L2_waterGun_FootStep, false);
+                outline(s, hooks::L2_waterGun, false);
+            }
+            playSound(target);
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+            setShown(FireButton, true);
+            GunPoseTrue();
+            PickupFrontTrue();
+            startSequence(WaterGunOn());
+            Dialoge3On();
+            removeTaken(target);
+            break;
+        case Row::StoreKeyWhite:
+        case Row::StoreKeyRed:
+        case Row::StoreKeyGreen:
+            PickupFrontTrue();
+            startSequence(row == Row::StoreKeyWhite ? WhiteKeyOn()
+                          : row == Row::StoreKeyRed ? RedKeyOn()
+                                                    : GreenKeyOn());
+            takeWithControls(target);
+            FryPanTrue();
+            removeTaken(target);
+            break;
+        case Row::Napkin: {
+            // Napkins belong to level 3, whatever level is played.
+            LevelScript s = LevelScript::any(hooks::L3_napkin_FootStep.className);
+            show(s, hooks::L3_napkin_FootStep, false);
+            outline(s, hooks::L3_napkin, false);
+            setShown(PickUpButton, false);
+            ObjectsPoseTrue();
+            PickupFrontTrue();
+            startSequence(NapkinOn());
+            removeTaken(target);
+            break;
+        }
+        case Row::Map: {
+            take();
+            playSound(target);
+            LevelScript s = LevelScript::any(hooks::L4_LightMagicEura.className);
+            show(s, hooks::L4_LightMagicEura, true);
+            show(s, hooks::L4_map_FootStep, false);
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+            ObjectsPoseTrue();
+            PickupFrontTrue();
+            startSequence(MapOn());
+            Dialoge2On();
+            removeTaken(target);
+            break;
+        }
+        case Row::WaterBottle:
+            take();
+            if (managerLevel() == 3 && !SecondChanceLvl3) {
+                LevelScript s = script(3, hooks::L3_water_FootStep);
+                show(s, hooks::L3_water_FootStep, false);
+                show(s, hooks::L3_throwWater_FootStep, false);
+                outline(s, hooks::L3_WaterBottle, false);
+            }
+            playSound(target);
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+            ObjectsPoseTrue();
+            PickupFrontTrue();
+            startSequence(WaterBottleOn());
+            Dialoge3On();
+            removeTaken(target);
+            break;
+        case Row::DoorWithKey: keyDoor(target); break;
+        case Row::Switch:
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+            if (AudioSource* tv = TVSound.tryGet()) tv->stop();
+            if (level == 17) show(script(17, hooks::L17_FryPan), hooks::L17_FryPan, true);
+            Dialoge2On();
+            if (auto* a = onTarget<Animator>(target)) a->setBool("SwitchOff", true);
+            break;
+        case Row::SimpleDoor: simpleDoor(target); break;
+        case Row::Drawl: break;  // shown by aiming alone
+        case Row::StoreRoomDoor:
+            fixtureDoor(target);
+            if (level == 10 && IsLevel10DoorClosed) {
+                show(script(10, hooks::L10_Kids), hooks::L10_Kids, true);
+                IsLevel10DoorClosed = false;
+            }
+            break;
+        case Row::LowerDoor:
+            fixtureDoor(target);
+            if (level == 23) {
+                LevelScript s = script(23, hooks::L23_OffMeshLink);
+                show(s, hooks::L23_OffMeshLink, true);
+                show(s, hooks::L23_MagicEura, true);
+            }
+            break;
+        case Row::FireAlarm:
+            playSound(target);
+            // It answers once: from now on it matches no row.
+            target.setTag("Untagged");
+            if (level == 23) script(23, hooks::L23_CutScene2).call(hooks::L23_CutScene2.name);
+            if (level == 1) {
+                LevelScript s = script(1, hooks::L1_fireAlarm_FootStep);
+                show(s, hooks::L1_fireAlarm_FootStep, false);
+                s.call(hooks::L1_CutScene2On.name);
+            }
+            break;
+    }
+}
+
+// ---- fixtures -------------------------------------------------------------------------------
+
+void PlayerInteractions::keyDoor(GameObject& door) {
+    HintsManager* hints = HintsManager::Instance.tryGet();
+    SC_FPSController* fps = controller();
+    if (IsWhiteKeyinHand) {
+        Log::get().error("Level 1 right key");
+        if (auto* h = onTarget<OutlineHighlight>(door)) h->setEnabled(false);
+        setShown(HandObject, false);
+        if (fps) fps->NoItemPose = true;
+        setShown(PickUpButton, false);
+        setShown(ThrowButton, true);
+        playSound(door);
+        openFixture(door);
+        startSequence(WaitForOpenDoor());
+    } else if (HandObject) {
+        Log::get().error("Wrong Key");
+        setShown(HandObject, false);
+        if (fps) fps->NoItemPose = true;
+        setShown(PickUpButton, false);
+        setShown(ThrowButton, false);
+        if (hints) setShown(hints->WrongKeyMsg, true);
+    } else {
+        if (hints) setShown(hints->PickKeyMsg, true);
+    }
+}
+
+void PlayerInteractions::simpleDoor(GameObject& door) {
+    const int level = managerLevel();
+    if (HandObject) {
+        Log::get().error(std::to_string(level));
+        if (level != 2 && level != 7) {
+            setShown(HandObject, false);
+            setShown(PickUpButton, false);
+            setShown(ThrowButton, true);
+        }
+    }
+    playSound(door);
+    openFixture(door);
+    if (!oneOf(level, {2, 4, 5, 7, 12, 13, 20, 24})) {
+        setShown(HandObject, false);
+        if (SC_FPSController* fps = controller()) fps->NoItemPose = true;
+    }
+    if (level == 2 && IsLevel7DoorClosed) {
+        Log::get().error("Level2 Implement");
+        if (NeighbourAi* n = NeighbourAi::instance.tryGet()) {
+            n->chase_Distance = 2;
+            n->current_Chase_Distance = 2;
+        }
+        startSequence(OpentoClosedDoor());
+        IsLevel7DoorClosed = false;
+    }
+}
+
+// The store-room and lower doors: empty-handed pose (the item stays shown), sound, open.
+void PlayerInteractions::fixtureDoor(GameObject& door) {
+    if (SC_FPSController* fps = controller()) fps->NoItemPose = true;
+    playSound(door);
+    openFixture(door);
+}
+
+void PlayerInteractions::DrawlBtnFunc() {
+    setShown(DrawlBtn, false);
+    GameObject* drawer = DrawlObj.tryGet();
+    Door* door = drawer ? drawer->getComponentInParent<Door>() : nullptr;
+    if (!door) return;
+    if (!door->isOpen)
+        door->OpenDoor();
+    else
+        door->CloseDoor();
+}
+
+Sequence PlayerInteractions::WaitForOpenDoor() {
+    co_await wait(0.7);
+    completeLevel();
+}
+
+Sequence PlayerInteractions::OpentoClosedDoor() {
+    co_await wait(1.5);
+    completeLevel();
+}
+
+// ---- poses and the hands --------------------------------------------------------------------
+
+void PlayerInteractions::ObjectsPoseTrue() {
+    if (auto* c = controller()) c->setHandPose(SC_FPSController::HandPose::Apple);
+}
+void PlayerInteractions::GunPoseTrue() {
+    if (auto* c = controller()) c->setHandPose(SC_FPSController::HandPose::Gun);
+}
+void PlayerInteractions::FryPanTrue() {
+    if (auto* c = controller()) c->setHandPose(SC_FPSController::HandPose::FryPan);
+}
+void PlayerInteractions::TorchPoseTrue() {
+    if (auto* c = controller()) c->setHandPose(SC_FPSController::HandPose::Torch);
+}
+void PlayerInteractions::OilSprayPose() {
+    if (auto* c = controller()) c->setHandPose(SC_FPSController::HandPose::OilSpray);
+}
+void PlayerInteractions::AppleIdlePoseFalse() {
+    if (auto* c = controller()) c->setHandPose(SC_FPSController::HandPose::NoItem);
+}
+
+void PlayerInteractions::PickupFrontTrue() {
+    if (Animator* a = PlayerHandsAnimator.tryGet()) {
+        a->setBool("Idle", false);
+        a->setBool("PickupFront", true);
+    }
+}
+
+void PlayerInteractions::PickupFrontFalse() {
+    if (Animator* a = PlayerHandsAnimator.tryGet()) a->setBool("PickupFront", false);
+}
+
+Sequence PlayerInteractions::PickupFrontFalsee() {
+    co_await wait(0.3);
+    PickupFrontFalse();
+}
+
+void PlayerInteractions::advanceHint() {
+    if (HintPanelManager* panel = HintPanelManager::Instance.tryGet()) panel->nextPage();
+}
+
+Sequence PlayerInteractions::handItemOn(const HandItem& item) {
+    if (item.extra == Extra::Hint || item.extra == Extra::OilPump) advanceHint();
+    startSequence(PickupFrontFalsee());
+    co_await wait(item.wait);
+    if (item.extra == Extra::WhiteKey) {
+        IsWhiteKeyinHand = true;
+        if (currentLevel() == 1) outline(script(1, hooks::L1_lockDoor), hooks::L1_lockDoor, true);
+    } else if (item.extra == Extra::OtherKey) {
+        IsWhiteKeyinHand = false;
+    }
+    GameObject* model = (this->*item.model).tryGet();
+    if (model) model->setActive(true);
+    HandObject = model;
+    SC_FPSController* fps = controller();
+    if (fps && item.extra != Extra::Napkin) fps->HandObjectThrow = true;
+    if (fps && item.extra == Extra::Swing) fps->isFryPanInHand = true;
+    if (item.extra == Extra::Gun) armGun(HandObject, true);
+    // As the game has it, the oil pump arms the laser gun, which does nothing while hidden.
+    if (item.extra == Extra::OilPump) armGun(HandLaserGun, true);
+    if (item.extra == Extra::Napkin) {
+        co_await wait(1);
+        completeLevel();
+    }
+}
+
+Sequence PlayerInteractions::AppleOn() { return handItemOn(kApple); }
+Sequence PlayerInteractions::CocaColaOn() { return handItemOn(kCocaCola); }
+Sequence PlayerInteractions::PlatesOn() { return handItemOn(kPlates); }
+Sequence PlayerInteractions::PowderOn() { return handItemOn(kPowder); }
+Sequence PlayerInteractions::MapOn() { return handItemOn(kMap); }
+Sequence PlayerInteractions::WaterBottleOn() { return handItemOn(kWaterBottle); }
+Sequence PlayerInteractions::TorchOn() { return handItemOn(kTorch); }
+Sequence PlayerInteractions::OilPumpOn() { return handItemOn(kOilPump); }
+Sequence PlayerInteractions::FryPanOn() { return handItemOn(kFryPan); }
+Sequence PlayerInteractions::MedicineOn() { return handItemOn(kMedicine); }
+Sequence PlayerInteractions::BubbleGunOn() { return handItemOn(kBubbleGun); }
+Sequence PlayerInteractions::LaserGunOn() { return handItemOn(kLaserGun); }
+Sequence PlayerInteractions::WaterGunOn() { return handItemOn(kWaterGun); }
+Sequence PlayerInteractions::WhiteKeyOn() { return handItemOn(kWhiteKey); }
+Sequence PlayerInteractions::RedKeyOn() { return handItemOn(kRedKey); }
+Sequence PlayerInteractions::GreenKeyOn() { return handItemOn(kGreenKey); }
+Sequence PlayerInteractions::NapkinOn() { return handItemOn(kNapkin); }
+
+Sequence PlayerInteractions::LevelComp() {
+    co_await wait(2);
+    if (oneOf(currentLevel(), {6, 8, 16, 21, 22})) completeLevel();
+}
+
+// ---- emptying the hand ----------------------------------------------------------------------
+
+void PlayerInteractions::ThrowObjects() {
+    if (!HasObjectInHand) return;
+    setShown(HandObject, false);
+    armGun(HandBubbleGun, false);
+    armGun(HandLaserGun, false);
+    if (SC_FPSController* fps = controller()) fps->isFryPanInHand = false;
+    if (auto* thrower = componentOf<ThrowEventCall>(HandObject)) thrower->isSimpleThrow = false;
+}
+
+void PlayerInteractions::ThrowObject() {
+    if (!HasObjectInHand) return;
+    AppleIdlePoseFalse();
+    ThrowObjects();
+    HasObjectInHand = false;
+}
+
+}  // namespace nd

@@ -1,0 +1,409 @@
+// The player's interactions: the ray and its range test, the controls, every item kind taken
+// into the hand with its pose, model and delay, the fixtures, and every level hook harmless
+// while its level script is absent.
+#include <string>
+
+#include "neighbour_world/Door.h"
+#include "platform/core/Reflection.h"
+#include "player/PlayerHooks.h"
+
+#include "InteractionFixture.h"
+
+namespace ndtest {
+namespace {
+
+using Pose = nd::SC_FPSController::HandPose;
+
+struct ItemCase {
+    const char* tag;
+    const char* model;
+    Pose pose;
+    float delay;  // until the model shows
+    bool pickUpShownAfter, throwShown, fireShown;
+    bool throwable;  // HandObjectThrow once in the hand
+    bool swing;      // isFryPanInHand once in the hand
+};
+
+const ItemCase kItems[] = {
+    {"Apple", "HandApple", Pose::Apple, 1, false, true, false, true, false},
+    {"CocaCola", "HandCocaCola", Pose::Apple, 1, false, true, false, true, false},
+    {"Powder", "HandPowder", Pose::Torch, 1, false, true, false, true, false},
+    {"Plates", "HandPlates", Pose::Apple, 1, false, true, false, true, false},
+    {"Torch", "HandTorch", Pose::Torch, 1, false, true, false, true, false},
+    {"FryPan", "HandFryPan", Pose::FryPan, 1, false, true, false, true, true},
+    {"Medicine", "HandMedicine", Pose::FryPan, 1, true, false, false, true, true},
+    {"BubbleGun", "HandBubbleGun", Pose::Gun, 1, false, true, true, true, false},
+    {"LaserGun", "HandLaserGun", Pose::Gun, 1, false, true, true, true, false},
+    {"OilPump", "HandOilPump", Pose::OilSpray, 1, false, true, true, true, false},
+    {"WaterGUn", "HandWaterGun", Pose::Gun, 1, false, true, true, true, false},
+    {"StoreKeyWhite", "HandStoreKeyWhite", Pose::FryPan, 0.8f, false, true, false, true, false},
+    {"StoreKeyRed", "HandStoreKeyRed", Pose::FryPan, 0.8f, false, true, false, true, false},
+    {"StoreKeyGreen", "HandStoreKeyGreen", Pose::FryPan, 0.8f, false, true, false, true, false},
+    {"Napkin", "HandNapkin", Pose::Apple, 1, false, false, false, false, false},
+    {"Map", "HandMap", Pose::Apple, 1, false, true, false, true, false},
+    {"WaterBottle", "HandWaterBottle", Pose::Apple, 1, false, true, false, true, false},
+};
+
+TEST_F(InteractionFixture, EveryItemKindReachesTheHandWithItsPoseModelAndDelay) {
+    for (const ItemCase& c : kItems) {
+        SCOPED_TRACE(c.tag);
+        start(7);  // a level no item row has a hook of its own in, bar the medicine's
+        nd::GameObject* item = ahead(c.tag);
+        const nd::Ref<nd::GameObject> itemRef(item);
+        frames(1);
+        EXPECT_TRUE(shown(pi().PickUpButton)) << "in range";
+        use();
+        EXPECT_EQ(fps().currentHandPose(), c.pose) << "the pose changes at once";
+        EXPECT_EQ(shown(pi().PickUpButton), c.pickUpShownAfter);
+        EXPECT_EQ(shown(pi().ThrowButton), c.throwShown);
+        EXPECT_EQ(shown(pi().FireButton), c.fireShown);
+        EXPECT_EQ(pi().HasObjectInHand, std::string(c.tag) != "Napkin") << "the napkin is no Take";
+        EXPECT_TRUE(pi().PlayerHandsAnimator->getBool("PickupFront"));
+
+        frames(int(c.delay * 60) - 2);
+        EXPECT_FALSE(model(c.model).activeSelf()) << "not yet in the hand";
+        frames(3);
+        EXPECT_TRUE(model(c.model).activeSelf());
+        EXPECT_EQ(pi().HandObject.tryGet(), &model(c.model));
+        EXPECT_EQ(fps().HandObjectThrow, c.throwable);
+        EXPECT_EQ(fps().isFryPanInHand, c.swing);
+        EXPECT_FALSE(pi().PlayerHandsAnimator->getBool("PickupFront")) << "0.3 s after the press";
+        EXPECT_FALSE(itemRef) << "removed 0.5 s after the press";
+    }
+}
+
+TEST_F(InteractionFixture, TheWorldItemGoesHalfASecondAfterThePressAndTheKeysSayWhichKey) {
+    start(7);
+    const nd::Ref<nd::GameObject> key(ahead("StoreKeyWhite"));
+    frames(1);
+    use();
+    frames(27);  // 0.45 s after the press
+    EXPECT_TRUE(key);
+    frames(5);
+    EXPECT_FALSE(key);
+    frames(30);
+    EXPECT_TRUE(pi().IsWhiteKeyinHand);
+    ahead("StoreKeyRed");
+    frames(1);
+    use();
+    frames(60);
+    EXPECT_FALSE(pi().IsWhiteKeyinHand);
+}
+
+TEST_F(InteractionFixture, RangeCountsOnlyXAndY) {
+    start(7);
+    nd::GameObject* far = ahead("Apple", 3.0f);  // along +x: x and y put it out of range
+    frames(1);
+    EXPECT_FALSE(shown(pi().PickUpButton));
+    use();
+    EXPECT_FALSE(pi().HasObjectInHand) << "out of range: the key does nothing";
+    engine.world().destroyImmediate(far);
+
+    // Facing +z the same distance and more counts as in range: z is not measured.
+    player().transform().setEulerAngles({0, 0, 0});
+    fps().face(0, 0);
+    ahead("Apple", 6.0f);
+    frames(1);
+    EXPECT_TRUE(shown(pi().PickUpButton));
+    use();
+    EXPECT_TRUE(pi().HasObjectInHand);
+}
+
+TEST_F(InteractionFixture, UntaggedTargetsHideTheControlsAndTheSkyLeavesThem) {
+    start(7);
+    nd::GameObject* drawer = ahead("Drawl", 5.0f);
+    frames(1);
+    EXPECT_TRUE(shown(pi().DrawlBtn)) << "a drawer needs no range test";
+    EXPECT_EQ(pi().DrawlObj.tryGet(), drawer);
+    pi().PickUpButton->setActive(true);
+
+    fps().face(90, -45);  // up into the open sky: nothing hit, nothing changes
+    frames(2);
+    EXPECT_FALSE(pi().hit);
+    EXPECT_TRUE(shown(pi().DrawlBtn));
+    EXPECT_TRUE(shown(pi().PickUpButton));
+
+    fps().face(90, 0);
+    drawer->setTag("Untagged");
+    frames(1);
+    EXPECT_FALSE(shown(pi().DrawlBtn));
+    EXPECT_FALSE(shown(pi().PickUpButton));
+}
+
+TEST_F(InteractionFixture, ATakenItemIsNoTargetWhileItWaitsToGo) {
+    start(5);
+    ahead("Torch");
+    frames(1);
+    use();
+    frames(60);
+    nd::GameObject* battery = ahead("Battery");
+    frames(1);
+    use();
+    EXPECT_EQ(pi().batterycount, 1);
+    use();  // again within the half second: the same battery is not counted twice
+    EXPECT_EQ(pi().batterycount, 1);
+    frames(5);
+    use();
+    EXPECT_EQ(pi().batterycount, 1);
+    EXPECT_FALSE(shown(pi().TorchLight)) << "one battery is not two";
+    EXPECT_FALSE(shown(pi().PickUpButton)) << "aiming at it now is aiming at nothing to take";
+    EXPECT_EQ(battery->tag(), "Untagged");
+}
+
+TEST_F(InteractionFixture, BatteriesCountOnlyAfterTheTorchAndTheSecondLightsIt) {
+    start(7);
+    ahead("Battery");
+    frames(1);
+    EXPECT_TRUE(shown(pi().PickUpButton)) << "shown, but the key does nothing";
+    use();
+    EXPECT_EQ(pi().batterycount, 0);
+    frames(40);
+    ahead("Torch", 1.2f);
+    frames(1);
+    use();
+    frames(40);
+    for (int i = 0; i < 2; ++i) {
+        ahead("Battery", 1.1f);
+        frames(1);
+        use();
+        frames(40);
+    }
+    EXPECT_EQ(pi().batterycount, 0) << "the light came on and the count starts again";
+    EXPECT_TRUE(shown(pi().TorchLight));
+}
+
+TEST_F(InteractionFixture, TakingAnotherItemKeepsTheHandFullAndTheNewPose) {
+    start(7);
+    ahead("FryPan");
+    frames(1);
+    use();
+    frames(70);
+    ahead("Apple", 1.2f);
+    frames(1);
+    use();
+    EXPECT_EQ(fps().currentHandPose(), Pose::Apple);
+    EXPECT_TRUE(pi().HasObjectInHand);
+    frames(70);
+    EXPECT_EQ(pi().HandObject.tryGet(), &model("HandApple"));
+    pi().ThrowObject();
+    EXPECT_FALSE(pi().HasObjectInHand);
+    EXPECT_FALSE(model("HandApple").activeSelf());
+    EXPECT_EQ(fps().currentHandPose(), Pose::NoItem);
+    EXPECT_EQ(pi().HandObject.tryGet(), &model("HandApple")) << "kept after the throw";
+}
+
+TEST_F(InteractionFixture, AppleOrColaWinsOnlyTheLevelsThatSaySo) {
+    for (int level : {6, 8, 16, 21, 22, 1, 9}) {
+        SCOPED_TRACE(level);
+        start(level);
+        ahead(level % 2 ? "CocaCola" : "Apple");
+        frames(1);
+        use();
+        frames(115);
+        EXPECT_FALSE(gm().isCompleted);
+        frames(10);
+        const bool wins = level != 1 && level != 9;
+        EXPECT_EQ(gm().isCompleted, wins);
+    }
+}
+
+TEST_F(InteractionFixture, TheNapkinWinsTwoSecondsAfterThePress) {
+    start(4);
+    ahead("Napkin");
+    frames(1);
+    use();
+    frames(115);
+    EXPECT_FALSE(gm().isCompleted);
+    frames(10);
+    EXPECT_TRUE(gm().isCompleted);
+}
+
+// ---- fixtures -------------------------------------------------------------------------------
+
+struct KeyDoor : InteractionFixture {
+    nd::GameObject* door = nullptr;
+    nd::Animator* doorAnim = nullptr;
+    void placeDoor(float distance = 1.4f) {
+        door = ahead("DoorWithKey", distance, {0.2f, 2, 1});
+        doorAnim = door->addComponent<nd::Animator>();
+        frames(1);
+    }
+    void takeKey(const char* tag) {
+        ahead(tag, 1.2f);
+        frames(1);
+        use();
+        frames(60);
+    }
+};
+
+TEST_F(KeyDoor, EmptyHandedItAsksForTheKey) {
+    start(1);
+    placeDoor();
+    use();
+    EXPECT_TRUE(shown(hints().PickKeyMsg));
+    EXPECT_FALSE(shown(hints().WrongKeyMsg));
+    EXPECT_FALSE(doorAnim->getBool("OpenDoor"));
+}
+
+TEST_F(KeyDoor, TheRedKeyAfterTheWhiteIsTheWrongKey) {
+    start(1);
+    takeKey("StoreKeyWhite");
+    takeKey("StoreKeyRed");
+    placeDoor();
+    use();
+    EXPECT_TRUE(logged("Wrong Key"));
+    EXPECT_TRUE(shown(hints().WrongKeyMsg));
+    EXPECT_FALSE(model("HandStoreKeyRed").activeSelf());
+    EXPECT_TRUE(fps().NoItemPose);
+    EXPECT_FALSE(shown(pi().PickUpButton));
+    EXPECT_FALSE(shown(pi().ThrowButton));
+    EXPECT_FALSE(doorAnim->getBool("OpenDoor"));
+    frames(60);
+    EXPECT_FALSE(gm().isCompleted);
+}
+
+TEST_F(KeyDoor, TheWhiteKeyThrownStillOpensTheDoorAndWins) {
+    start(1);
+    takeKey("StoreKeyWhite");
+    pi().ThrowObject();  // what the throw leaves behind
+    placeDoor();
+    use();
+    EXPECT_TRUE(logged("Level 1 right key"));
+    EXPECT_TRUE(doorAnim->getBool("OpenDoor"));
+    EXPECT_TRUE(shown(pi().ThrowButton));
+    frames(40);
+    EXPECT_FALSE(gm().isCompleted);
+    frames(5);
+    EXPECT_TRUE(gm().isCompleted) << "0.7 s after the press";
+}
+
+TEST_F(InteractionFixture, TheFireAlarmAnswersOnce) {
+    start(7);
+    nd::GameObject* alarm = ahead("FireAlaram");
+    frames(1);
+    EXPECT_TRUE(shown(pi().PickUpButton));
+    use();
+    EXPECT_EQ(alarm->tag(), "Untagged");
+    frames(1);
+    EXPECT_FALSE(shown(pi().PickUpButton)) << "now it is nothing to use";
+}
+
+TEST_F(InteractionFixture, DoorsAndTheSwitch) {
+    start(4);
+    // The simple door at level 4 hides the held apple and keeps its pose.
+    ahead("Apple");
+    frames(1);
+    use();
+    frames(70);
+    nd::GameObject* door = ahead("SimpleDoor", 1.3f);
+    auto* doorAnim = door->addComponent<nd::Animator>();
+    frames(1);
+    use();
+    EXPECT_TRUE(doorAnim->getBool("OpenDoor"));
+    EXPECT_FALSE(model("HandApple").activeSelf());
+    EXPECT_EQ(fps().currentHandPose(), Pose::Apple);
+    EXPECT_TRUE(pi().HasObjectInHand);
+    engine.world().destroyImmediate(door);
+
+    // The store-room door empties the pose but leaves the model (here: the new pan) shown.
+    ahead("FryPan", 1.2f);
+    frames(1);
+    use();
+    frames(70);
+    nd::GameObject* store = ahead("StoreRoomDoor", 1.1f);
+    store->addComponent<nd::Animator>();
+    frames(1);
+    use();
+    EXPECT_TRUE(fps().NoItemPose);
+    EXPECT_TRUE(model("HandFryPan").activeSelf());
+    engine.world().destroyImmediate(store);
+
+    nd::GameObject* sw = ahead("Switch", 1.0f);
+    auto* swAnim = sw->addComponent<nd::Animator>();
+    frames(1);
+    use();
+    EXPECT_TRUE(swAnim->getBool("SwitchOff"));
+    EXPECT_TRUE(shown(dialogs().Dialouge2));
+}
+
+TEST_F(InteractionFixture, TheSimpleDoorOfLevel2WinsOnce) {
+    start(2);
+    nd::GameObject* door = ahead("SimpleDoor");
+    door->addComponent<nd::Animator>();
+    frames(1);
+    use();
+    EXPECT_FALSE(pi().IsLevel7DoorClosed);
+    EXPECT_TRUE(logged("Level2 Implement"));
+    frames(85);
+    EXPECT_FALSE(gm().isCompleted);
+    frames(10);
+    EXPECT_TRUE(gm().isCompleted) << "1.5 s after the press";
+}
+
+TEST_F(InteractionFixture, TheDrawerControlOpensAndClosesTheDrawer) {
+    start(7);
+    nd::GameObject* drawer = ahead("Drawl", 4.0f);
+    auto* door = drawer->addComponent<nd::Door>();
+    door->_DoorActionType = nd::Door::DoorActionType::LerpPosition;
+    door->LerpDuration = 0.2f;
+    frames(1);
+    ASSERT_TRUE(shown(pi().DrawlBtn));
+    pi().DrawlBtnFunc();
+    EXPECT_FALSE(shown(pi().DrawlBtn));
+    EXPECT_TRUE(door->isOpen);
+    frames(30);
+    pi().DrawlBtnFunc();
+    EXPECT_FALSE(door->isOpen);
+}
+
+// ---- level hooks ----------------------------------------------------------------------------
+
+// Every row in every level with no level script present: nothing but the game's own lines.
+TEST_F(InteractionFixture, EveryHookIsHarmlessWithoutItsScript) {
+    const char* tags[] = {"Apple", "CocaCola", "Powder", "Plates", "Torch", "Battery", "Battery",
+                          "FryPan", "Medicine", "BubbleGun", "LaserGun", "OilPump", "WaterGUn",
+                          "StoreKeyWhite", "StoreKeyRed", "StoreKeyGreen", "DoorWithKey",
+                          "Switch", "SimpleDoor", "StoreRoomDoor", "LowerDoor", "FireAlaram",
+                          "Napkin", "Map", "WaterBottle"};
+    for (int level = 1; level <= 25; ++level) {
+        SCOPED_TRACE(level);
+        start(level);
+        nd::Log::get().clearErrors();
+        for (const char* tag : tags) {
+            nd::GameObject* o = ahead(tag);
+            frames(1);
+            use();
+            frames(1);
+            if (o->alive()) engine.world().destroyImmediate(o);
+        }
+        frames(150);
+        for (const std::string& e : nd::Log::get().errors()) {
+            EXPECT_EQ(e.find("PlayerInteractions"), std::string::npos) << e;
+            EXPECT_EQ(e.find("level hook"), std::string::npos) << e;
+            EXPECT_EQ(e.find("missing reference"), std::string::npos) << e;
+        }
+    }
+}
+
+// Every member of a level script the rows reach by name is spelled as that script has it, once
+// the script is built.
+TEST(PlayerHookNames, EveryNameTheRowsUseExistsInItsClass) {
+    int checked = 0;
+    for (const nd::hooks::Member& m : nd::hooks::kAll) {
+        const nd::ClassInfo* cls = nd::ClassRegistry::get().find(m.className);
+        if (!cls) continue;
+        ++checked;
+        SCOPED_TRACE(std::string(m.className) + "." + std::string(m.name));
+        if (m.kind == nd::hooks::Kind::Operation) {
+            EXPECT_NE(cls->op(m.name), nullptr);
+            continue;
+        }
+        const nd::FieldInfo* f = cls->field(m.name);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->type->kind, nd::FieldKind::ObjectRef);
+    }
+    EXPECT_GT(checked, 0) << "level 1's script is built, so some names are checked";
+}
+
+}  // namespace
+}  // namespace ndtest
