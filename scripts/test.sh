@@ -22,10 +22,11 @@ run_stage() {
     # Leaks are checked at every exit; the first undefined behaviour ends the program.
     export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-    # Mesa's software rasteriser starts a thread per core; with many of them the leak checker's
-    # thread-stopping tracer crashes at exit ("Tracer caught signal 11"). Two, as on the CI
-    # machine, keep pictures drawn the same and the check sound.
-    export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
+    # Mesa's software rasteriser starts threads of its own; while they run, the leak checker's
+    # thread-stopping tracer can crash at exit ("Tracer caught signal 11"), even with two of
+    # them, now and then. With none (0: it draws on the calling thread) the check is sound
+    # every time, and the pictures are the same.
+    export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
   fi
   scripts/build.sh "$preset" || return 1
   ctest --preset "$preset" -j "$(nproc)" || status=1
