@@ -5,6 +5,9 @@
 #include <regex>
 
 #include "app/EngineSystems.h"
+#include "app/Monkey.h"
+#include "app/PlayRecorder.h"
+#include "app/ScenePlayer.h"
 #include "game_flow/GameFlow.h"
 #include "game_flow/GameFlowCommands.h"
 #include "game_flow/MainGameManager.h"
@@ -129,6 +132,8 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     };
     addMovementCommands(*driver, std::move(movement));
     addScreenshotCommand(*driver, (scenesDir_ / "sprites").string());
+    addReplayCommands(*driver, *this);
+    addMonkeyCommands(*driver);
     return driver;
 }
 
@@ -196,6 +201,13 @@ bool GameRuntime::startGame(std::optional<int> level) {
     }
     prefs->setLevel(*level);
     return engine_->scenes().loadNow("GamePlay");
+}
+
+bool GameRuntime::startScene(const std::string& name) {
+    if (!engine_->scenes().loadNow(name)) return false;
+    // A scene walked on its own has no player of its own.
+    if (!engine_->world().findWithTag("Player")) addScenePlayer(engine_->world(), *scenes_);
+    return true;
 }
 
 }  // namespace nd

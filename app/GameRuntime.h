@@ -46,6 +46,8 @@ public:
     // The first scene: the splash, or straight into a level (the splash first all the same,
     // for the kept objects every screen relies on).
     bool startGame(std::optional<int> level);
+    // One scene walked on its own (--scene): loaded, with a walker when it has no player.
+    bool startScene(const std::string& name);
 
     // Ends the run as a quit would (every object gone, kept ones too; the stored settings
     // committed) and starts again on the same data directory at the first screen, as a fresh

@@ -6,6 +6,8 @@
 
 #include "app/GameRuntime.h"
 #include "platform/automation/Driver.h"
+#include "platform/automation/StateHash.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/UrlOpener.h"
 
@@ -31,6 +33,7 @@ int runHeadless(const Options& options) {
     auto driver = runtime->makeDriver();
     if (options.level && !runtime->startGame(options.level)) return 2;
     const ScriptResult result = driver->runScriptFile(file, std::cout);
+    if (options.stateHash) std::cout << stateHashLine(runtime->engine().world()) << "\n";
     driver.reset();
     if (!runtime->close()) {  // commits the stored settings
         std::cout << runtime->notSavedLine() << "\n";

@@ -13,8 +13,10 @@ const char* const kUsage =
     "  nextdoor --window WxH             play in a window of that size (1280x720 unless given)\n"
     "  keys in the window: F3 frame rate, F11 full screen, F12 screenshot into the data folder\n"
     "  nextdoor --headless --script F    run an automation script without a window\n"
+    "  nextdoor --record FILE            play in a window, writing the play as a script\n"
     "  nextdoor --check-scenes           load every scene file and report every error\n"
-    "common: --data-dir DIR  --seed N  --ads ready|none  --internet on|off  --scenes DIR\n";
+    "common: --data-dir DIR  --seed N  --ads ready|none  --internet on|off  --scenes DIR\n"
+    "        --state-hash (print a hash of the world's state at the end)\n";
 
 namespace {
 
@@ -59,6 +61,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.window = size;
         } else if (name == "--scene") {
             if (!(o.scene = value())) return std::nullopt;
+        } else if (name == "--record") {
+            if (!(o.record = value())) return std::nullopt;
+        } else if (name == "--state-hash") {
+            o.stateHash = true;
         } else if (name == "--check-scenes") {
             o.checkScenes = true;
         } else if (name == "--help" || name == "-h") {
@@ -110,6 +116,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.script && !o.headless) {
         error = "--script runs only with --headless";
+        return std::nullopt;
+    }
+    if (o.record && (o.headless || o.checkScenes)) {
+        error = "--record records a play in the window";
         return std::nullopt;
     }
     if (o.headless && !o.script) {

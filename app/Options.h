@@ -23,6 +23,8 @@ struct Options {
     bool fullscreen = false;              // --fullscreen (the window game)
     std::optional<glm::ivec2> window;     // --window WxH: the window's size in pixels
     std::optional<std::string> scene;     // --scene NAME: the window game starts in that scene
+    std::optional<std::string> record;    // --record FILE: the window game writes its play there
+    bool stateHash = false;               // --state-hash: print the world's hash at the end
 };
 
 // Parses the arguments after the program name; returns nullopt with `error` set on a mistake.

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/PlayRecorder.h"
 #include "platform/audio/GameAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -59,6 +60,7 @@ bool WindowGame::step(float seconds) {
     // An advert is closed with a tap: the mouse must be a pointer again to reach its control.
     if (AdOverlayView::showing() && pointerLocked()) releasePointerLock();
     if (!paused_) {
+        if (recorder_) recorder_->frame(seconds, size_);
         input_.writeAxes(engine_.world());
         engine_.frame(seconds);
     }
@@ -95,7 +97,9 @@ void WindowGame::handle(const SDL_Event& e) {
         break;
     default: break;
     }
-    if (!paused_) input_.handle(e, engine_.world());
+    if (paused_) return;
+    if (recorder_) recorder_->event(e);
+    input_.handle(e, engine_.world());
 }
 
 // A click into the game's view (not on its UI or an advert) captures the mouse for looking
@@ -112,6 +116,7 @@ bool WindowGame::capturePointer(const SDL_Event& e) {
     if (ui && ui->hitTest(p)) return false;
     lockPointer();
     input_.releaseMouseFinger();
+    if (recorder_) recorder_->releaseMouseFinger();
     return true;
 }
 
@@ -131,9 +136,15 @@ void WindowGame::setPaused(bool paused) {
     paused_ = paused;
     if (paused) {
         input_.releaseAll();
+        if (recorder_) recorder_->releaseAll();
         if (pointerLocked()) releasePointerLock();
     }
     if (sound_) sound_->setDevicePaused(paused);
+}
+
+void WindowGame::setRecorder(PlayRecorder* recorder) {
+    recorder_ = recorder;
+    if (recorder_) recorder_->noteScreen(size_);
 }
 
 void WindowGame::toggleFullscreen() {

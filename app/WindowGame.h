@@ -22,6 +22,7 @@ namespace nd {
 
 class Engine;
 class GameAudio;
+class PlayRecorder;
 class Renderer;
 
 class WindowGame {
@@ -51,6 +52,9 @@ public:
     // The picture of the present state (RGBA, top row first), and the same as PNG.
     std::vector<std::uint8_t> capture();
     bool saveScreenshot(const std::string& path, std::string& error);
+    // From now on what reaches the game's input, and every frame's time step, go to `recorder`
+    // (nullptr stops).
+    void setRecorder(PlayRecorder* recorder);
 
     // F12: the picture as the next free `screenshot-N.png` in this folder (the data folder).
     void setScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
@@ -79,6 +83,7 @@ private:
     bool closed_ = false;
     FrameRateOverlay frameRate_;
     std::string screenshotFolder_ = ".";
+    PlayRecorder* recorder_ = nullptr;
 };
 
 }  // namespace nd

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,7 +12,9 @@
 
 #include "app/ScenePlayer.h"
 #include "app/GameRuntime.h"
+#include "app/PlayRecorder.h"
 #include "app/WindowGame.h"
+#include "platform/automation/StateHash.h"
 #include "platform/core/Engine.h"
 #include "render/Renderer.h"
 
@@ -21,12 +25,7 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 
 bool startScene(GameRuntime& runtime, const Options& options) {
-    if (!options.scene) return runtime.startGame(options.level);
-    if (!runtime.engine().scenes().loadNow(*options.scene)) return false;
-    // A scene walked on its own has no player of its own.
-    if (!runtime.engine().world().findWithTag("Player"))
-        addScenePlayer(runtime.engine().world(), runtime.scenes());
-    return true;
+    return options.scene ? runtime.startScene(*options.scene) : runtime.startGame(options.level);
 }
 
 // The display's refresh rate, 60 when it does not say.
@@ -44,6 +43,7 @@ void loop(WindowGame& game, const WindowRunLimits& limits) {
     Uint64 last = SDL_GetPerformanceCounter();
     float seconds = float(period);
     for (int frame = 0; !limits.frames || frame < *limits.frames; ++frame) {
+        if (limits.beforeFrame) limits.beforeFrame(frame);
         if (!game.step(seconds)) break;
         // With vsync the swap waits for the display; otherwise wait here, never longer than
         // what is left of the display's period.
@@ -81,7 +81,10 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
         return 1;
     }
     int code = 2;
-    if (auto runtime = GameRuntime::create(options, EngineSystems::Sound::FromWindow)) {
+    // A recorded play needs its seed written down: pick it here when none was given.
+    Options run = options;
+    if (run.record && !run.seed) run.seed = std::uint64_t(std::time(nullptr));
+    if (auto runtime = GameRuntime::create(run, EngineSystems::Sound::FromWindow)) {
         WindowSettings settings;
         settings.fullscreen = options.fullscreen;
         if (options.window) {
@@ -94,9 +97,25 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
             game->renderer().setSpriteDirectory((runtime->scenesDir() / "sprites").string());
             game->setScreenshotFolder(runtime->dataDir().string());
             code = 1;
-            if (startScene(*runtime, options)) {
+            std::unique_ptr<PlayRecorder> recorder;
+            if (run.record) {
+                recorder = PlayRecorder::open(*run.record, run, *run.seed, error);
+                if (!recorder) std::cerr << "nextdoor: " << error << "\n";
+                // The screen size first: the first scene lays its UI out for it.
+                game->setRecorder(recorder.get());
+                if (recorder) recorder->start(run);
+            }
+            if (run.record && !recorder) {
+                // said why above
+            } else if (startScene(*runtime, run)) {
                 loop(*game, limits);
+                game->setRecorder(nullptr);
                 code = 0;
+                if (recorder && !recorder->finish()) {
+                    std::cerr << "nextdoor: the recording " << *run.record << " is incomplete\n";
+                    code = 1;
+                }
+                if (run.stateHash) std::cout << stateHashLine(runtime->engine().world()) << "\n";
             } else {
                 std::cerr << "nextdoor: the first scene did not load (see the log)\n";
                 code = 2;

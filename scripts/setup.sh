@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libbullet-dev librecast-dev
   libsdl2-dev libstb-dev fonts-dejavu-core libegl1 libgl1-mesa-dri
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -3,6 +3,8 @@
 #   ci     release build with warnings as errors: unit tests (ctest), the content check of every
 #          scene file and the automation walkthroughs under tests/scripts/
 #   asan   the same tests built with the address and undefined-behaviour sanitizers, leaks checked
+#   fuzz   every fuzzer under fuzz/ for a short while on its seeds (scripts/fuzz.sh)
+#   soak   two minutes of the random player over every level and screen (scripts/soak.sh)
 # Any other build preset (debug, release) runs like ci on that preset.
 # Every stage runs, each within its time budget; the exit status is 1 if any stage failed, and
 # the summary at the end names which.
@@ -12,12 +14,21 @@ cd "$(dirname "$0")/.."
 # Minutes a stage may take before it counts as hung and is stopped: about three times what a
 # fresh clone took on two cores (taskset -c 0,1, no compiler cache); docs/ARCHITECTURE.md
 # ("Test stages") has the figures.
-declare -A budget=([ci]=10 [asan]=20)
+declare -A budget=([ci]=10 [asan]=20 [fuzz]=10 [soak]=8)
+fuzz_seconds=20
 default_budget=25
 
 # One stage, already set up: run by the loop at the end under its budget.
 run_stage() {
   local preset=$1 build="build/$1" status=0
+  if [ "$preset" = fuzz ]; then
+    scripts/fuzz.sh "$fuzz_seconds"
+    return
+  fi
+  if [ "$preset" = soak ]; then
+    scripts/soak.sh 2
+    return
+  fi
   if [ "$preset" = asan ]; then
     # Leaks are checked at every exit; the first undefined behaviour ends the program.
     export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -59,7 +70,7 @@ if [ "${1:-}" = --stage ]; then
 fi
 
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(ci asan)
+[ ${#stages[@]} -eq 0 ] && stages=(ci asan fuzz soak)
 scripts/setup.sh
 
 status=0

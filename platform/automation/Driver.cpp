@@ -65,16 +65,21 @@ std::string Driver::rangeText() {
 }
 
 void Driver::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        for (auto& hook : frameHooks_) hook();
-        engine_.frame(kFrame);
-        // A release may add a hold of its own; take the finished ones out first.
-        std::vector<Hold> done;
-        for (Hold& h : holds_)
-            if (--h.framesLeft <= 0) done.push_back(std::move(h));
-        std::erase_if(holds_, [](const Hold& h) { return h.framesLeft <= 0; });
-        for (Hold& h : done) release(h, true);
-    }
+    for (int i = 0; i < count; ++i)
+        if (!step(kFrame)) return;
+}
+
+bool Driver::step(float seconds) {
+    if (framesLeft_ && (*framesLeft_)-- <= 0) return false;
+    for (auto& hook : frameHooks_) hook();
+    engine_.frame(seconds);
+    // A release may add a hold of its own; take the finished ones out first.
+    std::vector<Hold> done;
+    for (Hold& h : holds_)
+        if (--h.framesLeft <= 0) done.push_back(std::move(h));
+    std::erase_if(holds_, [](const Hold& h) { return h.framesLeft <= 0; });
+    for (Hold& h : done) release(h, true);
+    return true;
 }
 
 void Driver::release(Hold& h, bool finished) {
@@ -358,6 +363,13 @@ void Driver::addBuiltins() {
             return CommandResult::malformed("usage: frames N (N in 0.." +
                                             std::to_string(kMaxFrames) + ")");
         d.frames(*n);
+        return CommandResult::ok();
+    });
+    // One frame of the given time step, as a recorded play took it.
+    addCommand("step", [](const ScriptLine& l, Driver& d) {
+        std::optional<float> s = l.words.size() == 2 ? parseFloat(l.words[1]) : std::nullopt;
+        if (!s || *s < 0 || *s > 1) return CommandResult::malformed("usage: step SECONDS (0 to 1)");
+        d.step(*s);
         return CommandResult::ok();
     });
     addCommand("run", [](const ScriptLine& l, Driver& d) {

@@ -75,6 +75,8 @@ public:
 
     // The C++ side of the commands.
     void frames(int count);
+    // One frame of `seconds` (a recorded time step); false when the frame limit is spent.
+    bool step(float seconds);
     void runSeconds(float seconds) { frames(secondsToFrames(seconds)); }
     static int secondsToFrames(float seconds);  // clamped to 0..kMaxSeconds
     // Frames for SECONDS of a script line; nullopt outside 0..kMaxSeconds (or not a number).
@@ -94,6 +96,9 @@ public:
     ~Driver();
     // A hook run before every frame the driver advances (adverts, walking, ...).
     void addFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+    // At most `count` more frames from now on, however many the commands ask for (fuzzing and
+    // soaking bound a case this way); nullopt lifts the limit.
+    void limitFrames(std::optional<long> count) { framesLeft_ = count; }
 
     Engine& engine() const { return engine_; }
     const DriverHooks& hooks() const { return hooks_; }
@@ -130,6 +135,7 @@ private:
     int commandsRun_ = 0;
     std::ostream* out_ = nullptr;
     ScriptResult* result_ = nullptr;
+    std::optional<long> framesLeft_;
 };
 
 }  // namespace nd

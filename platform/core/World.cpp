@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/BoundaryErrors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scheduler.h"
@@ -324,8 +325,15 @@ std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
 
 // ---- errors ------------------------------------------------------------------------------
 
+namespace {
+std::size_t boundaryErrors = 0;
+}  // namespace
+
+std::size_t boundaryErrorCount() { return boundaryErrors; }
+
 void World::reportError(const GameObject* object, const Component* component, const char* callback,
                         const char* what) {
+    ++boundaryErrors;
     std::string line = object ? object->path() : std::string("(no object)");
     line += " ";
     line += component ? component->className() : std::string("(engine)");

@@ -9,6 +9,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "platform/core/Math.h"
+#include "platform/navigation/NavMeshBuilder.h"  // NavBlockDesc, complete for the default argument
 #include "platform/navigation/NavMeshSettings.h"
 
 namespace nd {
@@ -18,8 +19,6 @@ inline constexpr unsigned short kNavWalkFlag = 1;
 inline constexpr unsigned short kNavLinkFlag = 2;
 // Recast area of the floor inside block boxes (doorways), walked while the block is open.
 inline constexpr unsigned char kNavBlockArea = 1;
-
-struct NavBlockDesc;
 
 enum class NavPathStatus { Complete, Partial, Invalid };
 

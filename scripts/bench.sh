@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The benchmark table: builds the release preset, runs every program under bench/ with
+# repetitions and prints one table of measure, target, median, result, and for the measures
+# that have one the same world in the library alone with the ratio. Targets: bench/targets.txt.
+# Not part of CI: shared machines are noisy, so say how loaded the machine was with the figures.
+# Usage: scripts/bench.sh [REPETITIONS] [FILTER]   (default 5, all benchmarks)
+# Exit status 1 when a target is missed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repetitions="${1:-5}"
+filter="${2:-.}"
+scripts/setup.sh
+scripts/build.sh release
+out=build/release/bench-results
+rm -rf "$out"
+mkdir -p "$out"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
+for program in build/release/bench/*/*; do
+  [ -f "$program" ] && [ -x "$program" ] || continue
+  name=$(basename "$program")
+  echo "-- $name"
+  # The system's benchmark library was itself built without optimisation and says so at every
+  # start ("Library was built as DEBUG"); our programs are built Release all the same.
+  "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_filter="$filter" --benchmark_out="$out/$name.json" --benchmark_out_format=json \
+    >"$out/$name.txt" 2>&1 || echo "   $name failed: see $out/$name.txt"
+done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+python3 scripts/bench_table.py bench/targets.txt "$out"/*.json
