@@ -62,7 +62,9 @@ TEST(KilledGame, EveryStartFindsACompleteStoreAndNoCoinLost) {
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 127) << "could not start the game";
 
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_FALSE(fs::exists(data + "/settings.txt.corrupt")) << "a start found the store unreadable";
+        for (const auto& entry : fs::directory_iterator(data))
+            ASSERT_EQ(entry.path().filename().string().find("settings.txt.corrupt"), std::string::npos)
+                << "a start found the store unreadable";
         if (!fs::exists(data + "/settings.txt")) {
             ASSERT_EQ(committedRounds, 0) << "the store vanished";
             continue;
