@@ -37,11 +37,12 @@ walk(scene.get("objects", []))
 PY
 )
 # Every scene file but the level screen (reached through the levels) and the scenes kept for
-# tests and tours, which are not screens of the game.
+# tests, tours and trying things by hand (the proving ground, the pose gallery), which are not
+# screens of the game; some of them bring their own progress object, as a first screen does.
 screens=()
 for f in scenes/*.json; do
   name=$(basename "$f" .json)
-  [[ "$name" =~ ^(GamePlay|Test.*|Sample.*|.*Tour)$ ]] || screens+=("$name")
+  [[ "$name" =~ ^(GamePlay|Test.*|.*Test|Sample.*|.*Tour|.*Poses|ProvingGround)$ ]] || screens+=("$name")
 done
 visits=$(( ${#levels[@]} + ${#screens[@]} ))
 echo "soak: ${#levels[@]} levels and ${#screens[@]} screens, $minutes min"

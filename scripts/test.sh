@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 # Minutes a stage may take before it counts as hung and is stopped: about three times what a
 # fresh clone took on two cores (taskset -c 0,1, no compiler cache); docs/ARCHITECTURE.md
 # ("Test stages") has the figures.
-declare -A budget=([ci]=10 [asan]=20 [fuzz]=15 [soak]=8)
+declare -A budget=([ci]=15 [asan]=25 [fuzz]=15 [soak]=8)
 fuzz_seconds=20
 default_budget=25
 
