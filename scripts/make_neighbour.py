@@ -231,12 +231,12 @@ LOOKS = [
 
 
 def look(n):
-    spec = LOOKS[n - 1]
+    variant = LOOKS[n - 1]
     o = {"prefab": "NeighbourLook", "name": "Neighbour%d" % n}
-    if spec["scale"]:
-        o["transform"] = {"scale": spec["scale"]}
-    if spec["overrides"]:
-        o["overrides"] = spec["overrides"]
+    if variant["scale"]:
+        o["transform"] = {"scale": variant["scale"]}
+    if variant["overrides"]:
+        o["overrides"] = variant["overrides"]
     return o
 
 
