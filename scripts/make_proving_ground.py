@@ -72,7 +72,12 @@ def level_screen_parts():
             # Whatever level the ground plays as, its one root is that level's.
             c["fields"].update({"Levels": ["/ProvingGround"] * 25, "playerSpawns": ["/PlayerStart"] * 25,
                                 "Player": "/Player", "testLevel": False, "testLevelNum": 1})
-    return [keep["GameManager"], keep["ScoreScript"], keep["Canvas"], manager]
+    # The canvas's buttons reach the hints and the mission panel; the ground has no level hints.
+    for c in keep["HintsManager"]["components"]:
+        if c["class"] == "HintsManager":
+            c["fields"]["Levels"] = [{"Hints": []} for _ in range(25)]
+    return [keep["GameManager"], keep["ScoreScript"], keep["HintsManager"], keep["MissionUI"],
+            keep["Canvas"], manager]
 
 
 HANDS = ["HandApple", "HandWaterGun", "HandLaserGun", "HandBubbleGun", "HandOilPump", "HandTorch"]
@@ -128,6 +133,31 @@ def neighbour():
     ])
 
 
+def drop_station():
+    """Two items on the lawn south of the path, each with a spot 2.4 m north of it to take it
+    from: take the apple, then the cola can, and the apple falls from the hand."""
+    def spot(name, position):
+        return obj(name, position, components=[
+            comp("SphereCollider", isTrigger=True, radius=0.2, center=[0, 0.1, 0])])
+    return obj("DropStation", children=[
+        {"prefab": "items/Apple", "name": "Apple", "transform": {"position": [14, 0, -7]}},
+        spot("AppleSpot", (14, 0, -4.6)),
+        {"prefab": "items/CocaCola", "name": "CocaCola", "transform": {"position": [10, 0, -7]}},
+        spot("CocaColaSpot", (10, 0, -4.6)),
+    ])
+
+
+def player():
+    """The Player prefab with the level screen's controls, so items are taken by input."""
+    controls = "/Canvas/pnGamePlay/playerControls/"
+    return {"prefab": "Player", "name": "Player", "overrides": [{"components": {
+        "PlayerInteractions": {"PickUpButton": controls + "PickUpButton",
+                               "ThrowButton": controls + "ThrowButton",
+                               "FireButton": controls + "FireButton",
+                               "DrawlBtn": controls + "DrawlBtn",
+                               "TVSound": "/House/Fixtures/TVSound"}}}]}
+
+
 def proving_ground():
     chime = comp("AudioSource", clip="chime", playOnAwake=False)
     links = [
@@ -171,7 +201,8 @@ def proving_ground():
         comp("SphereCollider", isTrigger=True, radius=0.2, center=[0, 0.1, 0])])
     return obj("ProvingGround", active=False, components=[
         comp("ProvingGround", level=13, Hands=[GRIP + h for h in HANDS])],
-        children=[*links, area, exit_area, approach, goal, watch, west, far_west, deck, deck_watch, oil_spot])
+        children=[*links, area, exit_area, approach, goal, watch, west, far_west, deck, deck_watch, oil_spot,
+                  drop_station()])
 
 
 def main():
@@ -181,7 +212,7 @@ def main():
         obj("SceneLighting", components=[comp("SceneLighting", ambientSkyColor=[0.45, 0.45, 0.5, 1])]),
         obj("Sun", rotation=(50, 30, 0), components=[comp("Light", type="Directional", intensity=1)]),
         {"prefab": "NeighbourHouse", "name": "House"},
-        {"prefab": "Player", "name": "Player"},
+        player(),
         obj("PlayerStart", (12, 0, -2), rotation=(0, 180, 0)),
         obj("FleePoint", (29, 0, -12)),
         neighbour(),

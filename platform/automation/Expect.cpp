@@ -1,10 +1,11 @@
-// The driver's checks: expect active | field | pref | scene | timescale | log.
+// The driver's checks: expect active | gone | position | field | pref | scene | timescale | log.
 #include <charconv>
 #include <cmath>
 
 #include "platform/automation/Driver.h"
 #include "platform/automation/FieldValue.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace nd {
@@ -38,6 +39,26 @@ CommandResult Driver::expect(const ScriptLine& l) {
         const bool want = w[3] == "true";
         return verdict(o->activeInHierarchy() == want,
                        w[2] + (o->activeInHierarchy() ? " is active" : " is not active"));
+    }
+    if (kind == "gone") {
+        if (w.size() != 3) return CommandResult::malformed("usage: expect gone PATH");
+        GameObject* o = resolve(w[2], error);
+        if (o) return CommandResult::failed(w[2] + " is still there");
+        // Several objects at that path are still there too.
+        if (error.rfind("unknown path", 0) != 0) return CommandResult::failed(error);
+        return CommandResult::passed();
+    }
+    if (kind == "position") {
+        const std::string axes = "xyz";
+        const auto axis = w.size() == 6 && w[3].size() == 1 ? axes.find(w[3][0]) : std::string::npos;
+        if (axis == std::string::npos)
+            return CommandResult::malformed("usage: expect position PATH x|y|z OP VALUE");
+        GameObject* o = resolve(w[2], error);
+        if (!o) return CommandResult::failed(error);
+        FieldValue v;
+        v.number = o->transform().position()[int(axis)];
+        v.text = std::to_string(*v.number);
+        return compare(v, w[4], w[5], w[2] + " " + w[3]);
     }
     if (kind == "field") {
         const auto dot = w.size() == 6 ? w[3].find('.') : std::string::npos;

@@ -84,6 +84,9 @@ scene Hall
 expect scene Hall
 expect active /Hall/Lamp true
 expect active /Hall/Off false
+expect gone /Hall/Nowhere
+expect position /Hall/Lamp y == 0
+expect position /Hall/Lamp x < 1
 call /Hall/Lamp Lamp.Toggle
 call /Hall/Lamp Lamp.SetLevel 7
 expect field /Hall/Lamp Lamp.on == true
@@ -98,12 +101,12 @@ internet off
 run 0.5
 frames 3
 )");
-    EXPECT_EQ(r.passed, 11) << out.str();
+    EXPECT_EQ(r.passed, 14) << out.str();
     EXPECT_EQ(r.failed, 0) << out.str();
     EXPECT_EQ(r.exitCode(), 0);
     EXPECT_FALSE(internet);
     EXPECT_EQ(engine.time().frameCount, 1u + 30 + 3);
-    EXPECT_NE(out.str().find("11 passed, 0 failed\n"), std::string::npos);
+    EXPECT_NE(out.str().find("14 passed, 0 failed\n"), std::string::npos);
 }
 
 TEST_F(DriverFixture, FailuresAndMalformedLinesNameTheirLineAndSetTheExitCode) {
@@ -122,6 +125,11 @@ TEST_F(DriverFixture, FailuresAndMalformedLinesNameTheirLineAndSetTheExitCode) {
         {"expect field /Hall/Lamp Lamp.colour == 1", "no field 'colour'"},
         {"expect field /Hall/Lamp Lamp.label < 3", "needs numbers"},
         {"expect scene Attic", "the scene is Hall"},
+        {"expect gone /Hall/Lamp", "/Hall/Lamp is still there"},
+        {"expect gone /Hall/Twin", "duplicate path /Hall/Twin"},
+        {"expect position /Hall/Lamp y > 1", "/Hall/Lamp y is 0"},
+        {"expect position /Hall/Nowhere y > 1", "unknown path /Hall/Nowhere"},
+        {"expect position /Hall/Lamp w > 1", "usage: expect position PATH x|y|z OP VALUE"},
         {"expect pref level > 4", "pref level is 4"},
         {"frames many", "usage: frames N"},
         {"expect active \"/Hall/Lamp true", "unterminated quote"},

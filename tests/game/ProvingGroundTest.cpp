@@ -3,40 +3,14 @@
 // a time in the hand, a gun armed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "../game_flow/FlowFixture.h"
+#include "ProvingGroundFixture.h"
 #include "game_flow/LevelScript.h"
 #include "neighbour_world/ProvingGround.h"
-#include "platform/navigation/NavigationSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scenefile/SceneLibrary.h"
 #include "player/Firing.h"
 
 namespace ndtest {
 
-namespace {
-std::filesystem::path scenesDir() {
-    const char* dir = std::getenv("ND_SOURCE_DIR");
-    return std::filesystem::path(dir ? dir : ".") / "scenes";
-}
-}  // namespace
-
-struct ProvingGroundTest : FlowFixture {
-    nd::PhysicsWorld physics;
-    nd::NavigationSystem nav;
-    nd::SceneLibrary library{scenesDir()};
-
-    ProvingGroundTest() {
-        engine.addSystem(&physics);
-        engine.addSystem(&nav);
-        engine.scenes().setSource(&library);
-    }
-    nd::GameObject* at(const std::string& path) {
-        auto found = engine.world().resolvePath(path);
-        return found.size() == 1 ? found[0] : nullptr;
-    }
-};
+using ProvingGroundTest = ProvingGroundFixture;
 
 TEST_F(ProvingGroundTest, PlaysAsItsLevelAndItsRackHoldsOneHandModelAtATime) {
     nd::StoredSettings::instance().setInt("level", 4);

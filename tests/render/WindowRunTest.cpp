@@ -48,12 +48,14 @@ protected:
                 {"shape": "Box", "size": [6, 0.2, 6], "isStatic": true}}]}]})";
         // The player a scene of its own is walked with is the game's.
         std::filesystem::create_directories(dir / "scenes" / "prefabs");
-        // With the templates of what its hands throw and shoot (the Thrown... prefabs).
+        // With the templates of what its hands throw and shoot (the Thrown... prefabs and the
+        // thrown/ folder).
         for (const auto& prefab : std::filesystem::directory_iterator(
                  std::filesystem::path(ND_TEST_SOURCE_DIR) / "scenes" / "prefabs")) {
             const std::string name = prefab.path().filename().string();
-            if (name == "Player.json" || name.starts_with("Thrown"))
-                std::filesystem::copy_file(prefab.path(), dir / "scenes" / "prefabs" / name);
+            if (name == "Player.json" || name.starts_with("Thrown") || name == "thrown")
+                std::filesystem::copy(prefab.path(), dir / "scenes" / "prefabs" / name,
+                                      std::filesystem::copy_options::recursive);
         }
         options.dataDir = (dir / "data").string();
         options.scenesDir = (dir / "scenes").string();

@@ -2,6 +2,10 @@
 // often, and that nothing is left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "VerbsFixture.h"
 #include "neighbour_world/DetectEnemy.h"
 #include "platform/core/Instantiate.h"
@@ -13,6 +17,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scenefile/SceneFileLoader.h"
+#include "platform/scenefile/SceneLibrary.h"
 #include "player/Firing.h"
 #include "player/IncreaseBubbleSize.h"
 #include "player/ThrowEventCall.h"
@@ -76,7 +82,7 @@ struct ThrowingTest : VerbsFixture {
         interactions->object("ThrowButton") = make("ThrowButton");
         controller->boolean("HandObjectThrow") = true;
     }
-    std::vector<nd::GameObject*> copies(const char* name = "/Ball") {
+    std::vector<nd::GameObject*> copies(const std::string& name = "/Ball") {
         std::vector<nd::GameObject*> out;
         for (nd::GameObject* o : world().resolvePath(name))
             if (o->activeSelf()) out.push_back(o);
@@ -140,25 +146,54 @@ TEST_F(ThrowingTest, ADropFallsFromTheHandTurnedAndCostsNothing) {
     EXPECT_FALSE(droppedLife->alive);  // removed on its timer
 }
 
-// Nothing thrown or shot passes through the wall or the floor, whatever the frame rate.
+// The player's thrown templates (scenes/prefabs/thrown), by name.
+std::vector<std::string> thrownTemplates() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(ND_SOURCE_DIR) / "scenes" / "prefabs" / "thrown"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Nothing thrown or shot passes through the wall or the floor, whatever the frame rate: the
+// test's own ball and every template the player throws, the small and flat ones included.
 TEST_F(ThrowingTest, NothingPassesThroughAWallOrTheFloorFrom30To240Fps) {
-    for (float rate : {30.0f, 60.0f, 144.0f, 240.0f}) {
-        SCOPED_TRACE(rate);
-        fps = rate;
-        room(2);
-        thrower->ThrowForce = 120;  // 48 m/s
-        thrower->isSimpleThrow = true;
-        tick(1);
-        nd::GameObject* ball = copies().at(0);
-        nd::GameObject* down = nd::instantiate(*thrower->MainPrefabObject, {1, 1.5f, 2}, {1, 0, 0, 0});
-        down->setActive(true);
-        down->getComponent<nd::Rigidbody>()->setVelocity({0, -60, 0});
-        for (int i = 0; i < int(2 * fps); ++i) {
+    std::vector<std::string> bodies = thrownTemplates();
+    ASSERT_GT(bodies.size(), 10u);
+    bodies.insert(bodies.begin(), "Ball");
+    nd::SceneLibrary library(std::filesystem::path(ND_SOURCE_DIR) / "scenes");
+    for (const std::string& name : bodies) {
+        nd::GameObject* own = nullptr;
+        std::vector<nd::SceneError> errors;
+        content = [&](nd::World& w) {
+            if (name == "Ball") return;
+            nd::SceneFileLoader loader(w, library, errors);
+            ASSERT_TRUE(loader.loadPrefab("thrown/" + name));
+            own = loader.roots().at(0);
+        };
+        for (float rate : {30.0f, 60.0f, 144.0f, 240.0f}) {
+            SCOPED_TRACE(name + " at " + std::to_string(int(rate)) + " fps");
+            fps = rate;
+            room(2);
+            ASSERT_TRUE(errors.empty());
+            if (own) thrower->MainPrefabObject = own;
+            thrower->ThrowForce = 120;  // 48 m/s for 50 g, more for the lighter ones
+            thrower->isSimpleThrow = true;
             tick(1);
-            ASSERT_LT(ball->transform().position().z, 5.0f);
-            ASSERT_GT(down->transform().position().y, 0.0f);
+            nd::GameObject* ball = copies("/" + name).at(0);
+            nd::GameObject* down =
+                nd::instantiate(*thrower->MainPrefabObject, {1, 1.5f, 2}, {1, 0, 0, 0});
+            down->setActive(true);
+            down->getComponent<nd::Rigidbody>()->setVelocity({0, -60, 0});
+            for (int i = 0; i < int(2 * fps); ++i) {
+                tick(1);
+                ASSERT_LT(ball->transform().position().z, 5.0f);
+                ASSERT_GT(down->transform().position().y, 0.0f);
+            }
         }
     }
+    content = nullptr;
 }
 
 struct GunTest : ThrowingTest {
