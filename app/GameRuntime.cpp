@@ -130,10 +130,10 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
         if (auto* controller = player.getComponent<SC_FPSController>())
             controller->face(yaw, pitch);
     };
-    addMovementCommands(*driver, std::move(movement));
+    addMovementCommands(*driver, movement);
     addScreenshotCommand(*driver, (scenesDir_ / "sprites").string());
     addReplayCommands(*driver, *this);
-    addMonkeyCommands(*driver);
+    addMonkeyCommands(*driver, std::move(movement));
     return driver;
 }
 

@@ -32,6 +32,7 @@ std::unique_ptr<WindowGame> WindowGame::open(Engine& engine, const WindowSetting
     g->renderer_->addOverlay(&g->touch_, Renderer::Layer::UnderUi);
     g->renderer_->addOverlay(&g->ads_, Renderer::Layer::OverUi);
     g->renderer_->addOverlay(&g->frameRate_, Renderer::Layer::OverUi);
+    g->renderer_->addOverlay(&g->unsaved_, Renderer::Layer::OverUi);
     g->sound_ = std::make_unique<GameAudio>(GameAudio::Output::Device);  // silent without one
     engine.addSystem(&g->sound_->system());
     setPointerLockHandler([](bool locked) {
@@ -57,6 +58,7 @@ bool WindowGame::step(float seconds) {
     while (SDL_PollEvent(&e)) handle(e);
     relayout();
     frameRate_.frame(seconds);
+    unsaved_.frame(seconds);
     // An advert is closed with a tap: the mouse must be a pointer again to reach its control.
     if (AdOverlayView::showing() && pointerLocked()) releasePointerLock();
     if (!paused_) {
@@ -163,6 +165,7 @@ void WindowGame::relayout() {
     touch_.layout(f);
     ads_.layout(f);
     frameRate_.layout(f);
+    unsaved_.layout(f);
     input_.setScreen(f);
 }
 

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/FrameRateOverlay.h"
+#include "app/UnsavedNotice.h"
 #include "render/AdOverlayView.h"
 #include "render/GlWindow.h"
 #include "render/InputMapper.h"
@@ -62,6 +63,8 @@ public:
     std::optional<std::string> takeScreenshot(std::string& error);
     // F3: the frame-rate read-out.
     FrameRateOverlay& frameRate() { return frameRate_; }
+    // The strip that tells the player once when progress stops reaching the disk.
+    const UnsavedNotice& unsavedNotice() const { return unsaved_; }
 
 private:
     explicit WindowGame(Engine& engine);
@@ -82,6 +85,7 @@ private:
     bool paused_ = false;
     bool closed_ = false;
     FrameRateOverlay frameRate_;
+    UnsavedNotice unsaved_;
     std::string screenshotFolder_ = ".";
     PlayRecorder* recorder_ = nullptr;
 };

@@ -221,6 +221,10 @@ bool oneOf(int level, std::initializer_list<int> levels) {
 
 }  // namespace
 
+bool PlayerInteractions::reactsTo(std::string_view tag) {
+    return rowsByTag().contains(tag);
+}
+
 void PlayerInteractions::start() {
     instance = this;
     rayCamera();

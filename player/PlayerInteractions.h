@@ -101,6 +101,8 @@ public:
 
     // The use key as the frame procedure reads it.
     static constexpr std::string_view kUseKey = "F";
+    // True when the ray's target with this tag has a row: an item to take or a fixture to work.
+    static bool reactsTo(std::string_view tag);
 
     // The decision table's rows and the hand-item sequences' table (in the source).
     enum class Row;

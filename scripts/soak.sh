@@ -6,6 +6,8 @@
 # an error line from the exception boundary, a sanitizer report, growth of the object count or
 # of memory in use between visits, or a stored-settings file that does not read afterwards.
 # Usage: scripts/soak.sh [MINUTES] [PRESET]   (default 2 minutes, preset asan)
+# SOAK_PASSES=N makes a round N passes (default 2: the first notes, the others check);
+# SOAK_LOGS=DIR keeps every round's log there (the census lines give the figures per visit).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-2}"
@@ -48,6 +50,8 @@ visits=$(( ${#levels[@]} + ${#screens[@]} ))
 echo "soak: ${#levels[@]} levels and ${#screens[@]} screens, $minutes min"
 
 visit_seconds=20
+passes="${SOAK_PASSES:-2}"
+[ -n "${SOAK_LOGS:-}" ] && mkdir -p "$SOAK_LOGS"
 round=0
 deadline=$(( SECONDS + minutes * 60 ))
 status=0
@@ -56,9 +60,11 @@ while [ $SECONDS -lt $deadline ] && [ $status -eq 0 ]; do
   script="$work/round$round.nds"
   {
     echo "scene Splash"
-    # Two passes: the first notes what the first screen holds after each visit, the second
-    # checks that nothing grew past it.
-    for census in note check; do
+    # The first pass notes what the first screen holds after each visit, the later ones check
+    # that nothing grew past it.
+    for pass in $(seq 1 "$passes"); do
+      census=check
+      [ "$pass" -eq 1 ] && census=note
       for n in "${levels[@]}"; do
         echo "level $n"
         echo "monkey $visit_seconds $((round * 1000 + n))"
@@ -85,6 +91,7 @@ while [ $SECONDS -lt $deadline ] && [ $status -eq 0 ]; do
   timeout -k 10 "$limit" "$game" --headless --script "$script" --data-dir "$data" --seed "$round" \
     >"$log" 2>&1 || rc=$?
   took=$((SECONDS - start))
+  [ -n "${SOAK_LOGS:-}" ] && cp "$log" "$SOAK_LOGS/"
   [ -z "${hang_limit:-}" ] && hang_limit=$(( took * 10 > 60 ? took * 10 : 60 ))
   if [ $rc -eq 124 ] || [ $rc -eq 137 ]; then
     echo "round $round: HUNG (over $limit s)"; status=1
@@ -93,7 +100,7 @@ while [ $SECONDS -lt $deadline ] && [ $status -eq 0 ]; do
   elif [ $rc -ne 0 ]; then
     echo "round $round: FAILED (exit $rc)"; status=1
   else
-    echo "round $round: $((visits * 2)) visits of $visit_seconds s game time in $took s"
+    echo "round $round: $((visits * passes)) visits of $visit_seconds s game time in $took s"
   fi
   if [ $status -ne 0 ]; then
     grep -E "failed|malformed|ERROR|runtime error|SUMMARY" "$log" | head -20

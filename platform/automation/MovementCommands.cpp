@@ -107,118 +107,10 @@ Subject subjectOf(const ScriptLine& l, Driver& d) {
 CommandResult aim(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
     const Subject s = subjectOf(l, d);
     if (s.refused) return *s.refused;
-    GameObject* target = s.target;
-    GameObject* player = s.player;
-    GameObject* camera = findPlayerCamera(*player);
-    if (!camera) return CommandResult::failed(player->path() + " has no camera");
-
-    const Vec3 centre = aimPoint(*target);
-    const float yaw = yawToward(camera->transform().position(), centre, yawOf(player->transform()));
-    turnTo(*player, yaw);
-    // The eye may have swung with the turn; pitch from where it is now.
-    const Vec3 eye = camera->transform().position();
-    const Vec3 to = centre - eye;
-    const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
-    camera->transform().setRotation(yawRotation(yaw) * glm::angleAxis(glm::radians(pitch), kRight));
-    if (hooks.look) hooks.look(*player, yaw, pitch);
+    if (!aimAt(*s.player, *s.target, hooks))
+        return CommandResult::failed(s.player->path() + " has no camera");
     return CommandResult::ok();
 }
-
-// One walk in progress: the player, the object and the navigation system it walks on.
-class Walk {
-  public:
-    Walk(Driver& d, std::string path, GameObject& player, GameObject& target, NavigationSystem& nav,
-         const MovementHooks& hooks)
-        : d_(d), path_(std::move(path)), player_(&player), target_(&target), nav_(nav),
-          hooks_(hooks) {}
-
-    CommandResult run() {
-        NavPath route;
-        if (!plan(route)) return noPath();
-        const float seconds = std::ceil(walkBudgetSeconds(route.length()));
-        const int frames = Driver::secondsToFrames(seconds);
-        CommandResult result = CommandResult::failed("did not reach " + path_ + " within " +
-                                                     std::to_string(int(seconds)) + " s");
-        for (int i = 0;; ++i) {
-            if (!player_.alive() || !target_.alive()) {
-                result =
-                    CommandResult::failed((player_.alive() ? path_ : std::string("the player")) +
-                                          " went away during the walk");
-                break;
-            }
-            if (!plan(route)) {
-                result = noPath();
-                break;
-            }
-            if (flatLength(route.corners) <= kArrivalDistance) {
-                result = CommandResult::ok();
-                break;
-            }
-            if (i >= frames) break;
-            steer(route);
-            d_.frames(1);
-        }
-        hold(0, 0);
-        return result;
-    }
-
-  private:
-    // A complete path from the player to the mesh point nearest the object.
-    bool plan(NavPath& route) {
-        Vec3 goal;
-        return nav_.samplePosition(footPoint(*target_), kWalkTargetReach, goal) &&
-               nav_.findPath(player_->transform().position(), goal, route);
-    }
-
-    CommandResult noPath() const {
-        return CommandResult::failed("cannot reach " + path_ + ": no path");
-    }
-
-    // Faces the next corner and pushes the stick toward it, in the player's own frame, so a
-    // player that keeps its own heading still goes the right way.
-    void steer(const NavPath& route) {
-        const Vec3 at = player_->transform().position();
-        Vec3 next = route.corners.back();
-        for (std::size_t c = 1; c < route.corners.size(); ++c)
-            if (flatDistance(at, route.corners[c]) > kCornerPassed) {
-                next = route.corners[c];
-                break;
-            }
-        face(yawToward(at, next, yawOf(player_->transform())));
-        Vec3 way(next.x - at.x, 0, next.z - at.z);
-        const float length = glm::length(way);
-        if (length < 1e-6f) return hold(0, 0);
-        way /= length;
-        const Transform& t = player_->transform();
-        Vec3 right = t.right(), forward = t.forward();
-        right.y = forward.y = 0;
-        float h = glm::dot(way, right), v = glm::dot(way, forward);
-        const float biggest = std::max(std::abs(h), std::abs(v));
-        if (biggest > 1e-6f) h /= biggest, v /= biggest;
-        hold(h, v);
-    }
-
-    // Turns the player; one that keeps its own heading is told too, or it would walk this
-    // frame in the direction it faced before (the camera's pitch stays as it is).
-    void face(float yaw) {
-        turnTo(*player_, yaw);
-        if (!hooks_.look) return;
-        const GameObject* camera = findPlayerCamera(*player_);
-        hooks_.look(*player_, yaw, camera ? camera->transform().localEulerAngles().x : 0.0f);
-    }
-
-    void hold(float horizontal, float vertical) {
-        d_.holdAxis(kHorizontal, horizontal, std::nullopt);
-        d_.holdAxis(kVertical, vertical, std::nullopt);
-    }
-
-    Driver& d_;
-    std::string path_;
-    Ref<GameObject> player_;
-    Ref<GameObject> target_;
-    NavigationSystem& nav_;
-    const MovementHooks& hooks_;
-};
 
 CommandResult walk(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
     const Subject s = subjectOf(l, d);
@@ -228,10 +120,122 @@ CommandResult walk(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
     if (!nav || !nav->mesh())
         return CommandResult::failed("cannot reach " + l.words[1] +
                                      ": there is no navigation mesh");
-    return Walk(d, l.words[1], *s.player, *s.target, *nav, hooks).run();
+    const std::string& path = l.words[1];
+    const CommandResult noPath = CommandResult::failed("cannot reach " + path + ": no path");
+    WalkToward walk(d, *s.player, *s.target, *nav, hooks);
+    if (!walk.plan()) return noPath;
+    const float seconds = std::ceil(walkBudgetSeconds(walk.pathLength()));
+    const int frames = Driver::secondsToFrames(seconds);
+    CommandResult result = CommandResult::failed("did not reach " + path + " within " +
+                                                 std::to_string(int(seconds)) + " s");
+    for (int i = 0;; ++i) {
+        if (walk.lost()) {
+            result = CommandResult::failed((walk.playerAlive() ? path : std::string("the player")) +
+                                           " went away during the walk");
+            break;
+        }
+        if (!walk.plan()) {
+            result = noPath;
+            break;
+        }
+        if (walk.remaining() <= kArrivalDistance) {
+            result = CommandResult::ok();
+            break;
+        }
+        if (i >= frames) break;
+        walk.steer();
+        d.frames(1);
+    }
+    walk.stop();
+    return result;
 }
 
 }  // namespace
+
+bool aimAt(GameObject& player, const GameObject& target, const MovementHooks& hooks) {
+    GameObject* camera = findPlayerCamera(player);
+    if (!camera) return false;
+    const Vec3 centre = aimPoint(target);
+    const float yaw = yawToward(camera->transform().position(), centre, yawOf(player.transform()));
+    turnTo(player, yaw);
+    // The eye may have swung with the turn; pitch from where it is now.
+    const Vec3 eye = camera->transform().position();
+    const Vec3 to = centre - eye;
+    const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
+    camera->transform().setRotation(yawRotation(yaw) * glm::angleAxis(glm::radians(pitch), kRight));
+    if (hooks.look) hooks.look(player, yaw, pitch);
+    return true;
+}
+
+WalkToward::WalkToward(Driver& d, GameObject& player, GameObject& target, NavigationSystem& nav,
+                       const MovementHooks& hooks)
+    : d_(d), player_(&player), target_(&target), nav_(nav), hooks_(hooks) {}
+
+WalkToward::~WalkToward() = default;
+
+bool WalkToward::playerAlive() const { return player_.alive(); }
+
+bool WalkToward::lost() const { return !player_.alive() || !target_.alive(); }
+
+bool WalkToward::plan() {
+    Vec3 goal;
+    NavPath route;
+    if (lost() || !nav_.samplePosition(footPoint(*target_), kWalkTargetReach, goal) ||
+        !nav_.findPath(player_->transform().position(), goal, route))
+        return false;
+    pathLength_ = route.length();
+    corners_ = std::move(route.corners);
+    return true;
+}
+
+float WalkToward::remaining() const { return flatLength(corners_); }
+
+float WalkToward::distance() const {
+    if (lost()) return 0;
+    return flatDistance(player_->transform().position(), footPoint(*target_));
+}
+
+// Faces the next corner and pushes the stick toward it, in the player's own frame, so a player
+// that keeps its own heading still goes the right way.
+void WalkToward::steer() {
+    if (!player_.alive()) return;
+    const Vec3 at = player_->transform().position();
+    if (corners_.empty()) return stop();
+    Vec3 next = corners_.back();
+    for (std::size_t c = 1; c < corners_.size(); ++c)
+        if (flatDistance(at, corners_[c]) > kCornerPassed) {
+            next = corners_[c];
+            break;
+        }
+    face(yawToward(at, next, yawOf(player_->transform())));
+    Vec3 way(next.x - at.x, 0, next.z - at.z);
+    const float length = glm::length(way);
+    if (length < 1e-6f) return hold(0, 0);
+    way /= length;
+    const Transform& t = player_->transform();
+    Vec3 right = t.right(), forward = t.forward();
+    right.y = forward.y = 0;
+    float h = glm::dot(way, right), v = glm::dot(way, forward);
+    const float biggest = std::max(std::abs(h), std::abs(v));
+    if (biggest > 1e-6f) h /= biggest, v /= biggest;
+    hold(h, v);
+}
+
+void WalkToward::stop() { hold(0, 0); }
+
+// Turns the player; one that keeps its own heading is told too, or it would walk this frame in
+// the direction it faced before (the camera's pitch stays as it is).
+void WalkToward::face(float yaw) {
+    turnTo(*player_, yaw);
+    if (!hooks_.look) return;
+    const GameObject* camera = findPlayerCamera(*player_);
+    hooks_.look(*player_, yaw, camera ? camera->transform().localEulerAngles().x : 0.0f);
+}
+
+void WalkToward::hold(float horizontal, float vertical) {
+    d_.holdAxis(kHorizontal, horizontal, std::nullopt);
+    d_.holdAxis(kVertical, vertical, std::nullopt);
+}
 
 std::optional<Bounds> colliderBounds(const GameObject& object) {
     std::vector<Vec3> vertices;

@@ -12,13 +12,16 @@
 // "MainCamera", else the first Camera among its children.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace nd {
 
 class Driver;
 class GameObject;
+class NavigationSystem;
 
 // How close along the ground counts as arrived (metres).
 inline constexpr float kArrivalDistance = 0.6f;
@@ -48,5 +51,46 @@ GameObject* findPlayerCamera(const GameObject& player);
 
 // The seconds a walk along a path of this length may take.
 float walkBudgetSeconds(float pathLength);
+
+// Turns the player and its camera to look at the centre of `target` (as `aim` does); false
+// when the player has no camera.
+bool aimAt(GameObject& player, const GameObject& target, const MovementHooks& hooks);
+
+// A walk toward an object, one frame at a time, as `walk` makes it: plan() from where the player
+// stands now, steer() writes the stick and the heading for the next frame, stop() lets the
+// stick go. The soak's random player walks to things with it too.
+class WalkToward {
+public:
+    WalkToward(Driver& d, GameObject& player, GameObject& target, NavigationSystem& nav,
+               const MovementHooks& hooks);
+    ~WalkToward();
+    WalkToward(const WalkToward&) = delete;
+    WalkToward& operator=(const WalkToward&) = delete;
+
+    // A complete path to the mesh point nearest the bottom of the object; false when there is
+    // none, or the player or the object went away.
+    bool plan();
+    // The last plan's length along the ground, and as the navigation mesh measures it.
+    float remaining() const;
+    float pathLength() const { return pathLength_; }
+    // From the player's feet to the bottom of the object, along the ground.
+    float distance() const;
+    bool lost() const;
+    bool playerAlive() const;
+    void steer();
+    void stop();
+
+private:
+    void face(float yaw);
+    void hold(float horizontal, float vertical);
+
+    Driver& d_;
+    Ref<GameObject> player_;
+    Ref<GameObject> target_;
+    NavigationSystem& nav_;
+    const MovementHooks& hooks_;
+    std::vector<Vec3> corners_;
+    float pathLength_ = 0;
+};
 
 }  // namespace nd

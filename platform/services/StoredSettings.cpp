@@ -78,16 +78,32 @@ bool StoredSettings::commit() {
     }
     if (guarded_) {
         // The file there may hold progress we could not read: never write over it.
-        if (failedCommits_++ == 0)
+        ++failedCommits_;
+        if (startFailing())
             Log::get().error("not saving settings over " + file_.string() +
                              ", which could not be read; this run's progress is kept in memory only");
         return false;
     }
     std::string error;
-    if (replaceFileAtomically(file_, formatSettings(values_), error)) return true;
-    Log::get().error("cannot commit settings to " + file_.string() + ": " + error);
+    if (replaceFileAtomically(file_, formatSettings(values_), error)) {
+        if (failing_) Log::get().info("settings saved again to " + file_.string());
+        failing_ = false;
+        return true;
+    }
     ++failedCommits_;
+    if (startFailing())
+        Log::get().error("cannot commit settings to " + file_.string() + ": " + error +
+                         "; the file keeps the last commit that worked, play goes on and the "
+                         "next commit that works saves everything since");
     return false;
+}
+
+// True for the first failure of a spell: the one that is logged and told.
+bool StoredSettings::startFailing() {
+    if (failing_) return false;
+    failing_ = true;
+    unsavedNotice_ = true;
+    return true;
 }
 
 StoredSettings& StoredSettings::open(std::filesystem::path file) {

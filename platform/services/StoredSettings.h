@@ -9,6 +9,11 @@
 // corrupt one that cannot be moved aside, is guarded: the store starts empty and no commit
 // ever writes over it (the first refused commit logs once more).
 //
+// A commit that cannot write (a full disk, a data folder that became read-only) leaves the file
+// as the last commit that worked and logs one error; the commits after it fail quietly until
+// one works again, and a later failure is logged anew. The game goes on meanwhile with its
+// values in memory, and the next commit that works saves all of them.
+//
 // The file format is described in SettingsFormat.h.
 //
 // The game reaches its store through StoredSettings::instance(); main() calls
@@ -16,6 +21,7 @@
 // in-memory store whose commit() fails. Use from the main thread only; one process owns a file.
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "platform/services/SettingsFormat.h"
 
@@ -43,6 +49,11 @@ class StoredSettings {
     bool guarded() const { return guarded_; }
     // Commits that did not put the values on disk since the store was opened.
     int failedCommits() const { return failedCommits_; }
+    // True from a failed commit until one works again.
+    bool failing() const { return failing_; }
+    // True once for each spell of failed commits (the first failure of it): whoever tells the
+    // player takes it, so the player hears of it once and not at every commit.
+    bool takeUnsavedNotice() { return std::exchange(unsavedNotice_, false); }
 
     // Process-wide store. open() reloads it from `file`; references from instance() stay valid.
     static StoredSettings& open(std::filesystem::path file);
@@ -52,11 +63,14 @@ class StoredSettings {
     void load();
     void moveAside(std::string_view reason);
     void removeStaleTemporaries() const;
+    bool startFailing();
 
     std::filesystem::path file_;
     SettingsValues values_;
     bool loadedCorrupt_ = false;
     bool guarded_ = false;
+    bool failing_ = false;
+    bool unsavedNotice_ = false;
     int failedCommits_ = 0;
     static constexpr int kCorruptNames = 99;
 };
