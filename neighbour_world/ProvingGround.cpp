@@ -1,10 +1,11 @@
 #include "neighbour_world/ProvingGround.h"
 
 #include "game_flow/Preferences.h"
-#include "neighbour_world/Peer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "player/Firing.h"
+#include "player/PlayerInteractions.h"
+#include "player/SC_FPSController.h"
 #include "player/ThrowEventCall.h"
 
 namespace nd {
@@ -27,9 +28,8 @@ void ProvingGround::Equip(int hand) {
     shown->setActive(true);
     held_.reset(shown);
     if (auto* gun = shown->getComponent<Firing>()) gun->isGunInHand = true;
-    World& world = gameObject().world();
-    Peer::find(world, "PlayerInteractions").setBool("HasObjectInHand", true);
-    Peer::find(world, "SC_FPSController").setBool("HandObjectThrow", true);
+    if (auto* player = PlayerInteractions::instance.tryGet()) player->HasObjectInHand = true;
+    if (auto* controller = SC_FPSController::instance.tryGet()) controller->HandObjectThrow = true;
 }
 
 void ProvingGround::Throw() {
