@@ -8,6 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/TouchControls.h"
 #include "platform/ui/TouchButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystem.h"
 #include "render/UiPainter.h"
 
 namespace nd {
@@ -26,6 +29,21 @@ constexpr ButtonPlace kButtons[] = {
     {"Throw", "T", false, 1, 1},        {"Open", "O", false, 0, 2},
     {"Close", "I", false, 1, 2},
 };
+
+// A shown image inside an enabled canvas that takes touches and reaches every screen edge.
+bool takesTheScreen(const GameObject& o) {
+    const UiImage* image = o.getComponent<UiImage>();
+    if (!image || !image->takesTouches()) return false;
+    bool inCanvas = false;
+    for (const GameObject* p = &o; p && !inCanvas; p = p->parent())
+        if (const UiCanvas* c = p->getComponent<UiCanvas>()) inCanvas = c->enabled();
+    if (!inCanvas) return false;
+    const UiRect r = UiSystem::screenRect(o);
+    const glm::vec2 screen = UiSystem::screenSize();
+    constexpr float kSlack = 1;  // pixels: rounding of the canvas scale
+    return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack &&
+           r.y + r.height >= screen.y - kSlack;
+}
 
 }  // namespace
 
@@ -54,12 +72,14 @@ void TouchOverlay::setShownWhen(std::function<bool(const World&)> predicate) {
 }
 
 bool TouchOverlay::shown(const World& world) const {
-    bool sceneButtons = false;
+    bool sceneButtons = false, screenTaken = false;
     world.visit([&](GameObject& o) {
-        if (!sceneButtons && o.activeInHierarchy() && o.getComponent<TouchButton>())
-            sceneButtons = true;
+        if (screenTaken || !o.activeInHierarchy()) return;
+        if (o.getComponent<TouchButton>()) sceneButtons = true;
+        if (takesTheScreen(o)) screenTaken = true;
     });
     buttonsShown_ = !sceneButtons;
+    if (screenTaken) return false;
     return !shownWhen_ || shownWhen_(world);
 }
 

@@ -33,7 +33,9 @@ public:
     // Whether the controls are shown for this world; by default while an active object tagged
     // "Player" is in it. A scene that lays out its own thumb buttons (TouchButton) keeps only
     // the stick and the look area of the overlay; the round buttons are then neither drawn nor
-    // pressed.
+    // pressed. While a panel takes the whole screen (a shown UI image that takes touches and
+    // covers the screen, as the dim behind the pause, win and loss panels does) nothing of the
+    // overlay is shown: every touch belongs to the panel.
     void setShownWhen(std::function<bool(const World&)> predicate);
     bool shown(const World& world) const;
     bool buttonsShown() const { return buttonsShown_; }
