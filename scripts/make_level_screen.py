@@ -20,23 +20,24 @@ SCENES = os.path.join(ROOT, "scenes")
 LEVELS = 25
 
 # ---------------------------------------------------------------------------------------------
-# The style of every panel of the game (docs/ARCHITECTURE.md, "The level screen").
+# The look of the screens (docs/ARCHITECTURE.md): the front end's painted pictures
+# (scenes/sprites/, painted by tools/sprite_art) tinted with its palette.
 
-INK = [0.10, 0.14, 0.20, 0.94]        # panel ground: deep night blue
-INK_SOFT = [0.16, 0.22, 0.30, 0.96]   # cards inside panels, secondary buttons
-AMBER = [0.96, 0.66, 0.22, 1]         # primary buttons, accents
-AMBER_DARK = [0.62, 0.38, 0.10, 1]    # the edge under an amber button
-SLATE = [0.30, 0.38, 0.48, 1]         # secondary buttons
-SLATE_DARK = [0.17, 0.22, 0.29, 1]
-RED = [0.80, 0.27, 0.22, 1]           # the loss
-GREEN = [0.36, 0.70, 0.38, 1]         # the win
-PAPER = [0.97, 0.95, 0.89, 1]         # text on dark
-DARK_TEXT = [0.12, 0.10, 0.08, 1]     # text on amber
+NAVY = [0.106, 0.137, 0.22, 1]        # cards inside panels
+PANEL = [0.227, 0.298, 0.478, 1]      # the panel pictures' tint
+DIM = [0.03, 0.045, 0.09, 0.78]       # behind a panel that takes the screen
+AMBER = [1.0, 0.698, 0.247, 1]        # the main action; the win
+TEAL = [0.247, 0.757, 0.788, 1]       # OK and other second actions
+RED = [0.898, 0.282, 0.302, 1]        # the loss, danger
+SLATE = [0.29, 0.353, 0.525, 1]       # round icon buttons
+PAPER = [0.961, 0.933, 0.863, 1]      # text on dark (cream)
+MUTED = [0.663, 0.706, 0.808, 1]      # body text and captions
+ON_BRIGHT = [0.165, 0.102, 0.02, 1]   # text and icons on amber, teal or red
+GREEN = [0.36, 0.70, 0.38, 1]         # "you are here" on the hint pictures
+INK_SOFT = [0.16, 0.22, 0.30, 0.96]   # the hint pictures' ground
 CONTROL = [0.05, 0.07, 0.10, 0.42]    # thumb controls: see-through dark
-CONTROL_EDGE = [1, 1, 1, 0.55]
-DIM = [0, 0, 0, 0.55]
 
-TITLE, BODY, LABEL, SMALL = 44, 28, 30, 24
+TITLE, BODY, LABEL, SMALL = 44, 26, 30, 22
 
 
 def rect(pos, size, anchor=(0.5, 0.5), pivot=None, stretch=None):
@@ -56,8 +57,10 @@ def rect(pos, size, anchor=(0.5, 0.5), pivot=None, stretch=None):
 FULL = rect((0, 0), (0, 0), stretch=((0, 0), (1, 1)))
 
 
-def image(colour, raycast=True):
+def image(colour, raycast=True, sprite=None):
     fields = {"colour": colour}
+    if sprite:
+        fields["sprite"] = sprite
     if not raycast:
         fields["raycastTarget"] = False
     return {"class": "UiImage", "fields": fields}
@@ -99,40 +102,65 @@ def calls(*pairs):
     return out
 
 
-def button(name, caption, pos, size, anchor=(0.5, 0.5), pivot=None, on_click=(), style="primary",
-           active=True, extra=(), font=LABEL):
-    """A flat button with a darker edge along its bottom and a centred caption."""
-    fill, edge, ink = {"primary": (AMBER, AMBER_DARK, DARK_TEXT),
-                       "secondary": (SLATE, SLATE_DARK, PAPER),
-                       "danger": (RED, [0.5, 0.15, 0.12, 1], PAPER),
-                       "control": (CONTROL, CONTROL_EDGE, PAPER)}[style]
-    comps = [rect(pos, size, anchor, pivot), image(fill)]
-    comps.append({"class": "UiButton", "fields": {"onClick": calls(*on_click)}})
-    comps.extend(extra)
-    # The edge hugs the bottom: anchored to the bottom edge, 6 units high.
-    edge_rect = {"class": "RectTransform", "fields": {
-        "anchorMin": [0, 0, 0], "anchorMax": [1, 0, 0], "pivot": [0.5, 0, 0],
-        "anchoredPosition": [0, 0, 0], "sizeDelta": [0, 6, 0]}}
-    children = [node("Edge", [edge_rect, image(edge, raycast=False)]),
-                node("Caption", [FULL, text_comp(caption, font, "MiddleCenter", ink)])]
-    return node(name, comps, children, active=active)
+def click(on_click):
+    return {"class": "UiButton", "fields": {"onClick": calls(*on_click)}}
+
+
+def icon(name, sprite, pos, side, colour):
+    return node(name, [rect(pos, (side, side)), image(colour, raycast=False, sprite=sprite)])
+
+
+def wide_button(name, caption, pos, size, anchor=(0.5, 0.5), pivot=None, on_click=(),
+                colour=AMBER, sprite_icon=None, active=True, font=None):
+    """The front end's raised wide button: an icon at the left, the caption in capitals. The
+    picture's face sits a little above its lip, so the content moves up with it."""
+    w, h = size
+    font = font or round(h * 0.36)
+    lift = round(h * 0.036, 1)
+    children = []
+    if sprite_icon:
+        children.append(icon("Icon", sprite_icon, (round(-0.33 * w, 1), lift), round(h * 0.5),
+                             ON_BRIGHT))
+        caption_rect = rect((round(0.078 * w, 1), lift), (round(0.78 * w, 1), round(0.7 * h, 1)))
+    else:
+        caption_rect = rect((0, lift), (round(0.875 * w, 1), round(0.7 * h, 1)))
+    children.append(node("Caption", [caption_rect,
+                                     text_comp(caption.upper(), font, "MiddleCenter", ON_BRIGHT)]))
+    return node(name, [rect(pos, size, anchor, pivot), image(colour, sprite="button_wide"),
+                       click(on_click)], children, active=active)
+
+
+def round_button(name, sprite_icon, pos, side, anchor=(0.5, 0.5), pivot=None, on_click=(),
+                 colour=SLATE, caption=None, ink=PAPER, active=True):
+    """The front end's round icon button; in a row it carries its caption underneath."""
+    children = [icon("Icon", sprite_icon, (0, round(side * 0.034, 1)), round(side * 0.52), ink)]
+    if caption:
+        children.append(label("Caption", caption, (0, -(side / 2 + 18)), (170, 30), font=20,
+                              colour=MUTED))
+    return node(name, [rect(pos, (side, side), anchor, pivot),
+                       image(colour, sprite="button_round"), click(on_click)],
+                children, active=active)
 
 
 def touch(name, caption, key, pos, active=True, is_button=False, on_click=()):
-    """A round-feeling thumb control of 112 units that holds a touch-control key."""
-    extra = []
+    """A round see-through thumb control of 112 units that holds a touch-control key."""
+    comps = [rect(pos, (112, 112), (1, 0), (1, 0)), image(CONTROL, sprite="button_round"),
+             click(on_click)]
     if key:
         fields = {"key": key}
         if is_button:
             fields["isButton"] = True
-        extra.append({"class": "TouchButton", "fields": fields})
-    return button(name, caption, pos, (112, 112), anchor=(1, 0), pivot=(1, 0), style="control",
-                  active=active, extra=extra, on_click=on_click, font=SMALL)
-
-
-def card(name, size, children, pos=(0, 0), colour=INK, active=True, components=()):
-    return node(name, [rect(pos, size), image(colour)] + list(components), children,
+        comps.append({"class": "TouchButton", "fields": fields})
+    return node(name, comps, [node("Caption", [rect((0, 4), (104, 40)),
+                                               text_comp(caption, SMALL, "MiddleCenter", PAPER)])],
                 active=active)
+
+
+def sheet(name, sprite, size, children, pos=(0, 0), active=True, components=(), anchor=(0.5, 0.5),
+          pivot=None):
+    """A panel picture in the panel tint."""
+    return node(name, [rect(pos, size, anchor, pivot), image(PANEL, sprite=sprite)] +
+                list(components), children, active=active)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -451,13 +479,11 @@ def dialog_box(name, text, close_calls, view=None):
         extra.append(node("View", [{"class": "Camera", "fields": {"priority": 5,
                                                                   "fieldOfView": 62}}],
                           transform={"position": list(view[0]), "rotation": list(view[1])}))
-    return node(name, [rect((-70, -80), (620, 220)), image(INK)], extra + [
-        node("Accent", [{"class": "RectTransform", "fields": {
-            "anchorMin": [0, 1, 0], "anchorMax": [1, 1, 0], "pivot": [0.5, 1, 0],
-            "anchoredPosition": [0, 0, 0], "sizeDelta": [0, 8, 0]}}, image(AMBER, raycast=False)]),
-        label("Text", text, (0, 24), (570, 150), font=BODY),
-        button("btnClose", "OK", (-20, 16), (150, 64), anchor=(1, 0), pivot=(1, 0),
-               on_click=close_calls),
+    return node(name, [rect((-70, -80), (620, 220)), image(PANEL, sprite="panel_dialog")],
+                extra + [
+        label("Text", text, (-10, 38), (560, 124), font=BODY),
+        wide_button("btnClose", "OK", (-24, 20), (160, 56), anchor=(1, 0), pivot=(1, 0),
+                    on_click=close_calls, colour=TEAL),
     ], active=False)
 
 
@@ -482,37 +508,42 @@ def hud():
               on_click=[("/Player", "PlayerInteractions.DrawlBtnFunc")]
               if os.path.exists(os.path.join(ROOT, "player", "PlayerInteractions.cpp")) else []),
     ])
+    # The coins as the menu shows them: the coin on a pill, the count in cream.
+    coins = node("CoinsChip", [rect((-16, -16), (240, 68), anchor=(1, 1)),
+                               image(PANEL, raycast=False, sprite="pill")],
+                 [icon("Coin", "coin", (-82, 0), 48, [1, 1, 1, 1])])
     gameplay = node("pnGamePlay", [FULL], [
-        node("CoinsChip", [rect((-16, -16), (196, 64), anchor=(1, 1)), image(INK, raycast=False)]),
-        label("Coins", "0", (-36, -18), (170, 60), anchor=(1, 1), font=36, align="MiddleRight",
-              colour=AMBER),
-        button("btnPause", "II", (16, -16), (96, 96), anchor=(0, 1),
-               on_click=[(gm, "GameManager.btn_pause")], style="secondary"),
-        button("HintBtn", "?", (124, -16), (96, 96), anchor=(0, 1), font=44,
-               on_click=[("/Canvas/HintPanel", "ActiveSwitch.Show")]),
-        button("btnMission", "Goal", (232, -16), (96, 96), anchor=(0, 1), style="secondary",
-               font=SMALL, on_click=[("/MissionUI", "MissionUI.btnOpenBriefing")]),
-        button("btnSkip", "Skip level", (-24, -92), (180, 64), anchor=(1, 1), style="secondary",
-               font=SMALL, on_click=[(gm, "GameManager.LevelSkip")]),
+        coins,
+        label("Coins", "0", (-40, -20), (150, 60), anchor=(1, 1), font=32, align="MiddleLeft"),
+        round_button("btnPause", "icon_pause", (16, -16), 96, anchor=(0, 1),
+                     on_click=[(gm, "GameManager.btn_pause")]),
+        round_button("HintBtn", "icon_hint", (124, -16), 96, anchor=(0, 1), colour=AMBER,
+                     ink=ON_BRIGHT, on_click=[("/Canvas/HintPanel", "ActiveSwitch.Show")]),
+        round_button("btnMission", "icon_flag", (232, -16), 96, anchor=(0, 1),
+                     on_click=[("/MissionUI", "MissionUI.btnOpenBriefing")]),
+        wide_button("btnSkip", "Skip", (-16, -96), (200, 62), anchor=(1, 1), colour=TEAL,
+                    sprite_icon="icon_skip", on_click=[(gm, "GameManager.LevelSkip")]),
         node("AimDot", [rect((0, 0), (20, 20)), image([0, 0, 0, 0.4], raycast=False)],
              [node("Dot", [rect((0, 0), (10, 10)), image([1, 1, 1, 0.95], raycast=False)])]),
         controls,
     ])
 
     # Messages show just under the aim dot, clear of the mission panel and the top row.
-    def message(name, text):
-        return node(name, [rect((0, -110), (600, 80)), image(INK)],
-                    [label("Text", text, (0, 0), (560, 70), font=BODY)], active=False)
+    def message(name, text, colour=PAPER):
+        return sheet(name, "panel_note", (600, 80), [
+            label("Text", text, (0, 0), (560, 64), font=BODY, colour=colour)],
+            pos=(0, -110), active=False)
 
-    mission = node("panelMission", [rect((0, -120), (620, 150), anchor=(0.5, 1), pivot=(0.5, 1)),
-                                    image(INK)], [
-        label("Title", "Mission", (24, -12), (300, 44), anchor=(0, 1), pivot=(0, 1), font=32,
-              align="MiddleLeft", colour=AMBER),
-        node("txtMission", [rect((24, 12), (440, 80), anchor=(0, 0), pivot=(0, 0)),
-                            text_comp("", SMALL, "UpperLeft", PAPER)]),
-        button("btnCloseBriefing", "OK", (-20, 16), (120, 64), anchor=(1, 0), pivot=(1, 0),
-               on_click=[("/MissionUI", "MissionUI.btnCloseBriefing")]),
-    ], active=False)
+    mission = sheet("panelMission", "panel_banner", (620, 150), [
+        node("Flag", [rect((24, -14), (36, 36), anchor=(0, 1), pivot=(0, 1)),
+                      image(AMBER, raycast=False, sprite="icon_flag")]),
+        label("Title", "Mission", (68, -12), (300, 40), anchor=(0, 1), pivot=(0, 1), font=30,
+              align="MiddleLeft"),
+        node("txtMission", [rect((28, 16), (420, 80), anchor=(0, 0), pivot=(0, 0)),
+                            text_comp("", SMALL, "UpperLeft", MUTED)]),
+        wide_button("btnCloseBriefing", "OK", (-20, 18), (130, 56), anchor=(1, 0), pivot=(1, 0),
+                    colour=TEAL, on_click=[("/MissionUI", "MissionUI.btnCloseBriefing")]),
+    ], pos=(0, -120), anchor=(0.5, 1), pivot=(0.5, 1), active=False)
 
     hint_pictures = [key_hint_picture()] + [
         node(n, [rect((0, 0), (300, 200)), image(INK_SOFT)],
@@ -520,93 +551,100 @@ def hud():
         for n in ("WaterGunHintImage", "WaterBottleHintImage", "NapkinHintImage",
                   "SavePointHintImage", "TorchHintImage", "CellsHintImage", "AppleHintImage",
                   "OilPumpHintImage", "FridgeHintImage", "PlateHintImage")]
-    pages = [node(f"Level{n:02d}Page", [rect((0, -60), (600, 56), anchor=(0.5, 1),
+    pages = [node(f"Level{n:02d}Page", [rect((0, -74), (560, 56), anchor=(0.5, 1),
                                              pivot=(0.5, 1)),
-                                        text_comp(t, SMALL, "MiddleCenter", PAPER)], active=False)
+                                        text_comp(t, SMALL, "MiddleCenter", MUTED)], active=False)
              for n, t in [(1, "Stuck? Watch a short video and we show you where the key is.")]]
-    hint_panel = node("HintPanel", [rect((-80, -20), (640, 440)), image(INK),
-                                    {"class": "HintPanelManager", "fields": {
-                                        "Hints": [{"LevelHint": ["/Canvas/HintPanel/Level01Page"]}]
-                                        + [{"LevelHint": []} for _ in range(LEVELS - 1)]}},
-                                    {"class": "ActiveSwitch"}], [
-        label("Title", "Hint", (24, -12), (300, 44), anchor=(0, 1), pivot=(0, 1), font=32,
-              align="MiddleLeft", colour=AMBER),
+    hint_panel = sheet("HintPanel", "panel_hint", (640, 440), [
+        label("Title", "Hint", (0, -14), (400, 56), anchor=(0.5, 1), pivot=(0.5, 1), font=TITLE),
+        round_button("btnClose", "icon_close", (-14, -14), 64, anchor=(1, 1),
+                     on_click=[("/Canvas/HintPanel", "ActiveSwitch.Hide")]),
         *pages,
-        node("Pictures", [rect((0, -10), (320, 210))], hint_pictures),
-        button("btnWatchKeyHint", "Show me", (20, 16), (200, 64), anchor=(0, 0), pivot=(0, 0),
-               on_click=[("/HintsManager", "HintsManager.HintRewardedAd", 2)]),
-        button("btnClose", "Close", (-20, 16), (150, 64), anchor=(1, 0), pivot=(1, 0),
-               style="secondary", on_click=[("/Canvas/HintPanel", "ActiveSwitch.Hide")]),
-    ])
+        node("Pictures", [rect((0, -22), (320, 210))], hint_pictures),
+        wide_button("btnWatchKeyHint", "Show me", (0, 18), (250, 78), anchor=(0.5, 0),
+                    pivot=(0.5, 0), sprite_icon="icon_video",
+                    on_click=[("/HintsManager", "HintsManager.HintRewardedAd", 2)]),
+    ], pos=(-80, -20), components=[
+        {"class": "HintPanelManager", "fields": {
+            "Hints": [{"LevelHint": ["/Canvas/HintPanel/Level01Page"]}]
+            + [{"LevelHint": []} for _ in range(LEVELS - 1)]}},
+        {"class": "ActiveSwitch"}])
 
-    def panel(name, title, colour, buttons, banner=None, extra_children=()):
+    # A panel that takes the screen: the dim (it takes every touch meant for the level behind)
+    # and the panel picture with its heading; the buttons lie on the dim, over the picture.
+    def panel(name, title, title_colour, children, banner=None):
         comps = [FULL, image(DIM)]
         if banner:
             comps.append({"class": "BannerHandler", "fields": banner})
         return node(name, comps, [
-            card("Card", (520, 430), [
-                node("Accent", [{"class": "RectTransform", "fields": {
-                    "anchorMin": [0, 1, 0], "anchorMax": [1, 1, 0], "pivot": [0.5, 1, 0],
-                    "anchoredPosition": [0, 0, 0], "sizeDelta": [0, 10, 0]}},
-                    image(colour, raycast=False)]),
-                label("Title", title, (0, -28), (480, 60), anchor=(0.5, 1), pivot=(0.5, 1),
-                      font=TITLE, colour=colour),
-            ]),
-            *extra_children,
-            *buttons,
+            sheet("Card", "panel", (840, 520), [
+                label("Title", title, (0, -26), (700, 64), anchor=(0.5, 1), pivot=(0.5, 1),
+                      font=46, colour=title_colour)]),
+            *children,
         ], active=False)
 
-    def stacked(names_calls, start_y=40):
-        out = []
-        for i, (n, caption, call, style) in enumerate(names_calls):
-            out.append(button(n, caption, (0, start_y - i * 84), (300, 68),
-                              on_click=[(gm, call)], style=style))
-        return out
+    def go(call):
+        return [(gm, call)]
 
-    pause = panel("pnPause", "Paused", AMBER, stacked([
-        ("btnResume", "Resume", "GameManager.btn_resume", "primary"),
-        ("btnReplay", "Replay", "GameManager.btn_Replay", "secondary"),
-        ("btnHome", "Main menu", "GameManager.btn_MainMenu", "secondary"),
-        ("btnSkip", "Skip level", "GameManager.LevelSkip", "secondary")], start_y=80),
-        banner={"BannerBox": True, "bannerBoxPos": 4})
-    win = panel("pnLevelComplete", "You got out!", GREEN, stacked([
-        ("NextBtn", "Next level", "GameManager.btn_Next", "primary"),
-        ("btnReplay", "Replay", "GameManager.btn_Replay", "secondary"),
-        ("btnHome", "Main menu", "GameManager.btn_MainMenu", "secondary")], start_y=0),
-        banner={"bannerBottomCentre": True},
-        extra_children=[
-            label("levelComp", "Level complete. Coins earned!", (0, 98), (480, 40), font=SMALL),
-            label("GameComp", "You beat every level. Well done!", (0, 98), (480, 40),
-                  font=SMALL, active=False)])
-    lose = panel("pnGameOver", "Caught!", RED, stacked([
-        ("btnSkip", "Skip level", "GameManager.LevelSkip", "primary"),
-        ("btnReplay", "Try again", "GameManager.btn_Replay", "secondary"),
-        ("btnHome", "Main menu", "GameManager.btn_MainMenu", "secondary")], start_y=0),
-        banner={"bannerBottomCentre": True},
-        extra_children=[label("Text", "The neighbour got you.", (0, 98), (480, 40), font=SMALL)])
+    # The bottom row of a panel: the main action wide in the middle, a round button each side.
+    def row(y, left, middle, right):
+        return [round_button(left[0], left[1], (-290, y), 96, caption=left[2], on_click=go(left[3])),
+                wide_button(middle[0], middle[1], (0, y), (360, 112), sprite_icon=middle[2],
+                            on_click=go(middle[3])),
+                round_button(right[0], right[1], (290, y), 96, caption=right[2],
+                             on_click=go(right[3]))]
+
+    pause = panel("pnPause", "Paused", PAPER, [
+        label("Text", "The neighbour waits for you.", (0, 130), (600, 40), colour=MUTED),
+        wide_button("btnResume", "Resume", (0, 20), (360, 112), sprite_icon="icon_play",
+                    on_click=go("GameManager.btn_resume")),
+        round_button("btnReplay", "icon_replay", (-190, -130), 88, caption="Replay",
+                     on_click=go("GameManager.btn_Replay")),
+        round_button("btnHome", "icon_home", (0, -130), 88, caption="Main menu",
+                     on_click=go("GameManager.btn_MainMenu")),
+        round_button("btnSkip", "icon_skip", (190, -130), 88, caption="Skip level",
+                     on_click=go("GameManager.LevelSkip")),
+    ], banner={"BannerBox": True, "bannerBoxPos": 4})
+
+    stars = [icon(f"Star{i + 1}", "icon_star", (x, y), side, AMBER)
+             for i, (x, y, side) in enumerate([(-96, 112, 72), (0, 128, 96), (96, 112, 72)])]
+    win = panel("pnLevelComplete", "You got out!", AMBER, [
+        node("Stars", [rect((0, 0), (0, 0), stretch=((0, 0), (1, 1)))], stars),
+        label("levelComp", "Level complete. Coins earned!", (0, 36), (600, 40), colour=MUTED),
+        label("GameComp", "You beat every level. Well done!", (0, 36), (600, 40),
+              colour=MUTED, active=False),
+        *row(-110, ("btnReplay", "icon_replay", "Replay", "GameManager.btn_Replay"),
+             ("NextBtn", "Next level", "icon_play", "GameManager.btn_Next"),
+             ("btnHome", "icon_home", "Main menu", "GameManager.btn_MainMenu")),
+    ], banner={"bannerBottomCentre": True})
+    lose = panel("pnGameOver", "Caught!", RED, [
+        label("Text", "The neighbour got you.", (0, 100), (600, 40), colour=MUTED),
+        *row(-90, ("btnReplay", "icon_replay", "Try again", "GameManager.btn_Replay"),
+             ("btnSkip", "Skip level", "icon_skip", "GameManager.LevelSkip"),
+             ("btnHome", "icon_home", "Main menu", "GameManager.btn_MainMenu")),
+    ], banner={"bannerBottomCentre": True})
 
     def notice(name, title, text):
         return node(name, [FULL, image(DIM)], [
-            card("Card", (520, 300), [
-                label("Title", title, (0, -24), (480, 52), anchor=(0.5, 1), pivot=(0.5, 1),
-                      font=36, colour=AMBER),
-                label("Text", text, (0, 10), (460, 90), font=SMALL)]),
-            button("btnClose", "OK", (0, -90), (200, 64),
-                   on_click=[(gm, "GameManager.AdsNotAvai")]),
+            sheet("Card", "panel_small", (640, 360), [
+                label("Title", title, (0, -30), (580, 60), anchor=(0.5, 1), pivot=(0.5, 1),
+                      font=TITLE),
+                label("Text", text, (0, 20), (560, 90), colour=MUTED)]),
+            wide_button("btnClose", "OK", (0, -105), (240, 84), colour=TEAL,
+                        on_click=[(gm, "GameManager.AdsNotAvai")]),
         ], active=False)
 
-    loading = node("loading", [FULL, image([0.05, 0.07, 0.10, 1])],
-                   [label("Text", "Loading...", (0, 0), (400, 60), font=36)], active=False)
-    missed = node("YouMissedPan", [rect((0, -110), (600, 80)), image(INK)],
-                  [label("Text", "You missed!", (0, 0), (560, 70), font=32, colour=RED)],
-                  active=False)
+    # The front end's loading picture, opaque here: the panel it follows stays up behind it.
+    loading = {"prefab": "LoadingOverlay", "name": "loading", "active": False, "overrides": [
+        {"components": {"UiImage": {"colour": [0.04, 0.055, 0.1, 1]}}}]}
     return node("Canvas", [{"class": "UiCanvas", "fields": {"referenceWidth": 1280,
                                                             "referenceHeight": 720,
                                                             "match": 0.5}}], [
         gameplay,
         message("WrongKeyMsg", "That key does not fit. Find the white key."),
         message("PickKeyMsg", "Locked. You need a key for this door."),
-        missed, mission, hint_panel, pause, win, lose,
+        message("YouMissedPan", "You missed!", colour=RED),
+        mission, hint_panel, pause, win, lose,
         notice("InternetNotAvailable", "No internet", "Connect to the internet to skip a level."),
         notice("AdsNotAvailable", "No video yet", "Try again in a moment."),
         loading,

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Paints the front end's pictures into scenes/sprites/ with the repository's own tool.
+# Paints the game's pictures (the front end and the level screen's panels) into scenes/sprites/
+# with the repository's own tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh "${1:-release}" >/dev/null

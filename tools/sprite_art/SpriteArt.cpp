@@ -1,5 +1,6 @@
-// sprite_art: paints the front end's pictures (button shapes, panels, icons, the coin, the title
-// lettering and the splash painting) into scenes/sprites/ as PNG files.
+// sprite_art: paints the game's pictures (button shapes, panels, icons, the coin, the title
+// lettering and the splash painting) for the front end and the level screen's panels into
+// scenes/sprites/ as PNG files.
 //
 //   sprite_art OUT_DIR            writes every picture
 //   sprite_art --check DIR        paints them again and reports each file in DIR that differs
@@ -320,6 +321,53 @@ void iconPlus(Canvas& c) {
     c.fill(roundRect(64, 64, 9, 40, 4), kInk);
 }
 
+void iconPause(Canvas& c) {
+    c.fill(roundRect(46, 64, 13, 40, 5), kInk);
+    c.fill(roundRect(82, 64, 13, 40, 5), kInk);
+}
+// A round arrow going clockwise, its head at the top.
+void iconReplay(Canvas& c) {
+    const float a0 = 1.25f;
+    c.fill(arc(64, 66, 36, 13, a0, 2 * kPi - 0.15f), kInk);
+    // The head: where the ring starts, pointing along it (clockwise: right and a little down).
+    const float px = 64 + 36 * std::cos(a0), py = 66 - 36 * std::sin(a0);
+    const float tx = std::sin(a0), ty = std::cos(a0);  // clockwise tangent, y down
+    const float nx = -ty, ny = tx;
+    c.fill(polygon({{px + tx * 22, py + ty * 22},
+                    {px - tx * 6 + nx * 20, py - ty * 6 + ny * 20},
+                    {px - tx * 6 - nx * 20, py - ty * 6 - ny * 20}}),
+           kInk);
+}
+void iconHome(Canvas& c) {
+    c.fill(polygon({{64, 18}, {112, 62}, {16, 62}}), kInk);
+    c.fill(roundRect(64, 84, 34, 28, 3), kInk);
+    c.fill(roundRect(90, 34, 7, 14, 1), kInk);
+    c.erase(roundRect(64, 98, 10, 16, 2));
+}
+void iconSkip(Canvas& c) {
+    c.fill(polygon({{18, 30}, {60, 64}, {18, 98}}), kInk);
+    c.fill(polygon({{56, 30}, {98, 64}, {56, 98}}), kInk);
+    c.fill(roundRect(106, 64, 7, 34, 3), kInk);
+}
+// A question mark: a hook, its stem and the dot.
+void iconHint(Canvas& c) {
+    const float r = 24, cx = 64, cy = 44, end = -0.85f;
+    c.fill(arc(cx, cy, r, 15, end, kPi + 0.15f), kInk);
+    const float ex = cx + r * std::cos(end), ey = cy - r * std::sin(end);
+    c.fill(segment(ex, ey, 64, 78, 15), kInk);
+    c.fill(segment(64, 78, 64, 84, 15), kInk);
+    c.fill(circle(64, 108, 10), kInk);
+}
+void iconFlag(Canvas& c) {
+    c.fill(roundRect(34, 66, 6, 48, 3), kInk);
+    c.fill([](float x, float y) {
+        // A pennant with a gentle wave along its top and bottom edges.
+        const float wave = 4 * std::sin((x - 40) * 0.09f);
+        const float top = 22 + wave, bottom = 66 + wave;
+        return std::max({40 - x, x - 108, top - y, y - bottom});
+    }, kInk);
+}
+
 // The coin: gold, with a rim and a little house struck into it.
 Canvas coin() {
     Canvas c(128, 128);
@@ -520,6 +568,10 @@ std::vector<Picture> pictures(const FontFile* bold) {
         {"panel_small", [] { return panel(640, 360, 36, 6); }},
         {"panel_side", [] { return panel(500, 640, 40, 6); }},
         {"portrait_card", [] { return panel(180, 230, 28, 5); }},
+        {"panel_dialog", [] { return panel(620, 220, 32, 5); }},
+        {"panel_banner", [] { return panel(620, 150, 28, 5); }},
+        {"panel_note", [] { return panel(600, 80, 24, 4); }},
+        {"panel_hint", [] { return panel(640, 440, 36, 6); }},
         {"coin", coin},
         {"fade", fade},
         {"street_at_night", streetAtNight},
@@ -539,6 +591,12 @@ std::vector<Picture> pictures(const FontFile* bold) {
         {"icon_check", [] { return icon(iconCheck); }},
         {"icon_lock", [] { return icon(iconLock); }},
         {"icon_plus", [] { return icon(iconPlus); }},
+        {"icon_pause", [] { return icon(iconPause); }},
+        {"icon_replay", [] { return icon(iconReplay); }},
+        {"icon_home", [] { return icon(iconHome); }},
+        {"icon_skip", [] { return icon(iconSkip); }},
+        {"icon_hint", [] { return icon(iconHint); }},
+        {"icon_flag", [] { return icon(iconFlag); }},
     };
     if (bold) list.push_back({"title_logo", [bold] { return titleLogo(*bold); }});
     return list;
