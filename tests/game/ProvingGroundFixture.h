@@ -1,11 +1,12 @@
 #pragma once
-// The proving ground's scene files read from the source tree, with the physics, navigation and
-// input a level screen runs on.
+// The proving ground's scene files read from the source tree, with the physics, navigation,
+// input and animation a level screen runs on.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "../game_flow/FlowFixture.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TouchControls.h"
 #include "platform/navigation/NavigationSystem.h"
@@ -23,12 +24,14 @@ struct ProvingGroundFixture : FlowFixture {
     nd::PhysicsWorld physics;
     nd::NavigationSystem nav;
     nd::InputSystem input;
+    nd::AnimationSystem animation;
     nd::SceneLibrary library{scenesDir()};
 
     ProvingGroundFixture() {
         engine.addSystem(&physics);
         engine.addSystem(&nav);
         engine.addSystem(&input);
+        engine.addSystem(&animation);
         engine.scenes().setSource(&library);
         nd::TouchControls::instance().reset();
     }

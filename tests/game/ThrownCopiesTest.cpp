@@ -145,3 +145,50 @@ TEST_F(ThrownCopiesTest, ACopyOfEachFliesFromTheHandLandsAndGoesOnItsTimerAThrow
 }
 
 }  // namespace ndtest
+
+namespace ndtest {
+
+// The throw control holds T: the controller starts the hands' throwing animation, and the
+// animation lets the item go at its release frame, once per swing.
+TEST_F(ThrownCopiesTest, TheThrowingAnimationLetsGoAtItsReleaseFrameOncePerSwing) {
+    load("ProvingGround");
+    at("/ProvingGround")->getComponent<nd::ProvingGround>()->SetLevel(2);
+    at("/Player")->transform().setPosition({12, 0, -6});
+    frames(1);
+    auto* interactions = at("/Player")->getComponent<nd::PlayerInteractions>();
+    auto* fps = at("/Player")->getComponent<nd::SC_FPSController>();
+    auto& touch = nd::TouchControls::instance();
+    struct Case {
+        const char* item;
+        bool throwable;  // the hand item's sequence let it be thrown (HandObjectThrow)
+    };
+    for (const Case& c : {Case{"Apple", true}, Case{"FryPan", true}, Case{"Napkin", false}}) {
+        SCOPED_TRACE(c.item);
+        nd::GameObject* hand = at(kGrip + "Hand" + std::string(c.item));
+        hand->setActive(true);
+        interactions->HandObject = hand;
+        interactions->HasObjectInHand = true;
+        if (std::string_view(c.item) == "FryPan") {
+            interactions->FryPanTrue();
+        } else {
+            interactions->ObjectsPoseTrue();
+        }
+        fps->HandObjectThrow = c.throwable;
+        fps->face(0, 5);
+        touch.pressKey("T");
+        frames(1);
+        touch.releaseKey("T");
+        seconds(0.2f);
+        EXPECT_TRUE(hand->activeSelf()) << "still swinging";
+        EXPECT_TRUE(copies(c.item).empty());
+        seconds(0.1f);
+        EXPECT_EQ(copies(c.item).size(), c.throwable ? 1u : 0u);
+        EXPECT_EQ(hand->activeSelf(), !c.throwable);
+        seconds(1);
+        EXPECT_LE(copies(c.item).size(), 1u) << "one copy a swing";
+        hand->setActive(false);
+        seconds(3);
+    }
+}
+
+}  // namespace ndtest
