@@ -152,7 +152,9 @@ void DetectEnemy::miss() {
             return;
         }
     }
-    GameManager::instance->GameOver();
+    // As the neighbour's catch does: a screen without a level's life (the player's test scene)
+    // has no level to lose.
+    if (GameManager::instance) GameManager::instance->GameOver();
 }
 
 Sequence DetectEnemy::AfterBottleHit() {
