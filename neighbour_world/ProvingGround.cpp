@@ -3,6 +3,8 @@
 #include "game_flow/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
+#include "platform/effects/Light.h"
+#include "platform/effects/RenderSettings.h"
 #include "player/Firing.h"
 #include "player/PlayerInteractions.h"
 #include "player/SC_FPSController.h"
@@ -37,12 +39,28 @@ void ProvingGround::Throw() {
         if (auto* thrower = hand->getComponent<ThrowEventCall>()) thrower->isSimpleThrow = true;
 }
 
+namespace {
+void putOut(GameObject& o) {
+    for (Light* l : o.getComponents<Light>()) l->setEnabled(false);
+    for (GameObject* child : o.children()) putOut(*child);
+}
+}  // namespace
+
+void ProvingGround::LightsOut() {
+    for (const Ref<GameObject>& r : DarkLights)
+        if (GameObject* o = r.tryGet()) putOut(*o);
+    RenderSettings::setAmbientSkyColor(DarkAmbient);
+}
+
 ND_COMPONENT(ProvingGround) {
     r.field("level", &ProvingGround::level)
         .field("Hands", &ProvingGround::Hands)
+        .field("DarkLights", &ProvingGround::DarkLights)
+        .field("DarkAmbient", &ProvingGround::DarkAmbient)
         .op("SetLevel", &ProvingGround::SetLevel)
         .op("Equip", &ProvingGround::Equip)
-        .op("Throw", &ProvingGround::Throw);
+        .op("Throw", &ProvingGround::Throw)
+        .op("LightsOut", &ProvingGround::LightsOut);
 }
 
 }  // namespace nd

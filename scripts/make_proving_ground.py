@@ -106,6 +106,7 @@ def rack_canvas():
     for i, hand in enumerate(HANDS):
         buttons.append(button(hand, 10 + i * 118, -60, hand[4:], "Equip", i))
     buttons.append(button("Throw", 10 + len(HANDS) * 118, -60, "throw", "Throw"))
+    buttons.append(button("LightsOut", 10 + (len(HANDS) + 1) * 118, -60, "dark", "LightsOut"))
     return obj("RackCanvas", components=[
         comp("UiCanvas", referenceWidth=1280, referenceHeight=720, match=0.5, sortOrder=5)],
         children=buttons)
@@ -158,6 +159,19 @@ def player():
                                "TVSound": "/House/Fixtures/TVSound"}}}]}
 
 
+def torch_station():
+    """In the lower room, in through its open back doorway from the back garden: the torch and
+    four batteries on the workbench, each with the place to stand and take it from (high enough
+    to aim at from within the take range)."""
+    xs = [14.6, 15.3, 16.0, 16.7, 17.3]
+    names = ["Torch", "Battery1", "Battery2", "Battery3", "Battery4"]
+    items = [{"prefab": "items/" + ("Torch" if n == "Torch" else "Battery"), "name": n,
+              "transform": {"position": [x, 0.9, 15.3], "rotation": [0, 90, 0]}}
+             for n, x in zip(names, xs)]
+    spots = [obj(n + "Spot", (x, 0, 14.0)) for n, x in zip(names, xs)]
+    return obj("TorchStation", children=[*items, *spots])
+
+
 def proving_ground():
     chime = comp("AudioSource", clip="chime", playOnAwake=False)
     links = [
@@ -200,9 +214,10 @@ def proving_ground():
     oil_spot = obj("OilSpot", (20.5, 0, -6.3), components=[
         comp("SphereCollider", isTrigger=True, radius=0.2, center=[0, 0.1, 0])])
     return obj("ProvingGround", active=False, components=[
-        comp("ProvingGround", level=13, Hands=[GRIP + h for h in HANDS])],
+        comp("ProvingGround", level=13, Hands=[GRIP + h for h in HANDS],
+             DarkLights=["/Sun", "/House/Lights"])],
         children=[*links, area, exit_area, approach, goal, watch, west, far_west, deck, deck_watch, oil_spot,
-                  drop_station()])
+                  drop_station(), torch_station()])
 
 
 def main():

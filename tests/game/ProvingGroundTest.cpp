@@ -6,6 +6,8 @@
 #include "ProvingGroundFixture.h"
 #include "game_flow/LevelScript.h"
 #include "neighbour_world/ProvingGround.h"
+#include "platform/effects/Light.h"
+#include "platform/effects/RenderSettings.h"
 #include "player/Firing.h"
 
 namespace ndtest {
@@ -37,6 +39,30 @@ TEST_F(ProvingGroundTest, PlaysAsItsLevelAndItsRackHoldsOneHandModelAtATime) {
     ground->Equip(99);
     EXPECT_TRUE(at(grip + "HandApple")->activeSelf());
     EXPECT_TRUE(nd::Log::get().errors().empty()) << nd::Log::get().errors().front();
+}
+
+TEST_F(ProvingGroundTest, LightsOutDarkensTheHouseButNotTheTorch) {
+    load("ProvingGround");
+    frames(2);
+    const auto litCount = [&] {
+        int lit = 0;
+        for (nd::Light* l : engine.world().findObjectsOfType<nd::Light>()) lit += l->isLit();
+        return lit;
+    };
+    EXPECT_GT(litCount(), 2) << "the sun and the house's lamps";
+    at("/ProvingGround")->getComponent<nd::ProvingGround>()->LightsOut();
+    EXPECT_FALSE(at("/Sun")->getComponent<nd::Light>()->isLit());
+    nd::GameObject* lamp = at("/House/Lights/KitchenLamp");
+    ASSERT_TRUE(lamp);
+    nd::Light* lampLight = lamp->getComponentInChildren<nd::Light>(true);
+    ASSERT_TRUE(lampLight);
+    EXPECT_FALSE(lampLight->isLit());
+    EXPECT_LT(nd::RenderSettings::ambientSkyColor().r, 0.05f);
+    nd::GameObject* torch = at("/Player/PlayerCamera/Hands/Reach/RightArm/Grip/HandTorch/TorchLight");
+    ASSERT_TRUE(torch);
+    at("/Player/PlayerCamera/Hands/Reach/RightArm/Grip/HandTorch")->setActive(true);
+    torch->setActive(true);
+    EXPECT_TRUE(torch->getComponent<nd::Light>()->isLit());
 }
 
 }  // namespace ndtest
