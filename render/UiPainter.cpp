@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/core/Log.h"
+#include "platform/ui/TextLines.h"
 
 namespace nd {
 namespace {
@@ -160,37 +161,11 @@ void UiPainter::disc(glm::vec2 centre, float radius, const Color& colour, bool r
          ring ? *ring_ : *disc_);
 }
 
-std::vector<std::u32string> UiPainter::wrap(const std::u32string& text, float width,
-                                            float pixels) const {
-    std::vector<std::u32string> lines(1);
-    std::u32string word;
-    const auto place = [&] {
-        std::u32string& line = lines.back();
-        const std::u32string joined = line.empty() ? word : line + U' ' + word;
-        if (line.empty() || font_.width(joined, pixels) <= width)
-            line = joined;
-        else
-            lines.push_back(word);
-        word.clear();
-    };
-    for (char32_t c : text) {
-        if (c == U'\n') {
-            place();
-            lines.emplace_back();
-        } else if (c == U' ') {
-            place();
-        } else {
-            word.push_back(c);
-        }
-    }
-    place();
-    return lines;
-}
-
 void UiPainter::text(const UiRect& r, std::string_view utf8, float pixels,
                      TextAlignment alignment, const Color& colour) {
     if (!font_.loaded() || utf8.empty() || pixels <= 0) return;
-    const auto lines = wrap(Font::decode(utf8), r.width, pixels);
+    const auto measure = [&](const std::u32string& line) { return font_.width(line, pixels); };
+    const auto lines = wrapLines(Font::decode(utf8), r.width, measure);
     const int a = static_cast<int>(alignment);
     const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     const float lineHeight = font_.lineHeight(pixels);

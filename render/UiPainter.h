@@ -50,7 +50,6 @@ private:
     void use(const Texture& texture);
     void flush();
     void applyClip();
-    std::vector<std::u32string> wrap(const std::u32string& text, float width, float pixels) const;
 
     const GlFunctions& gl_;
     ShaderProgram program_;

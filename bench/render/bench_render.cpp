@@ -58,6 +58,38 @@ Stage* stage(int width, int height, std::string& error) {
     return s.get();
 }
 
+// The player's eye, the camera every frame is drawn from.
+void addEye(nd::World& world, const nd::Vec3& at, const nd::Vec3& angles) {
+    nd::GameObject* player = world.createObject("Player");
+    player->setTag("Player");
+    player->transform().setPosition(at);
+    player->transform().setEulerAngles(angles);
+    player->addComponent<nd::Camera>()->priority = 10;
+}
+
+// Whole frames, each waited for, with the figure turning as it walks so its parts stream every
+// frame as in play; then the CPU time of every thread (the rasteriser's included) per frame, the
+// frame rate a machine with that many idle cores could reach however busy this one is, and what
+// the last frame drew.
+void drawFrames(benchmark::State& state, Stage& s, nd::Engine& engine, nd::GameObject* figure,
+                int width, int height) {
+    engine.frame(1.0f / 60);
+    const nd::GlFunctions& gl = s.window->gl();
+    float turn = 0;
+    const double cpuBefore = processCpuSeconds();
+    for (auto _ : state) {
+        figure->transform().setLocalEulerAngles({0, turn += 3, 0});
+        s.renderer->render(engine.world(), width, height);
+        gl.Finish();
+    }
+    state.counters["cpu_ms_per_frame"] =
+        (processCpuSeconds() - cpuBefore) * 1000 / double(state.iterations());
+    const nd::SceneStats& stats = s.renderer->sceneStats();
+    state.counters["triangles"] = double(stats.staticTriangles + stats.dynamicTriangles);
+    state.counters["draws"] = stats.drawCalls;
+    state.SetItemsProcessed(state.iterations());
+}
+
 void HouseFrame(benchmark::State& state) {
     const int width = int(state.range(0)), height = int(state.range(1));
     std::string error;
@@ -84,30 +116,9 @@ void HouseFrame(benchmark::State& state) {
     ndtest::addPart(world, figure, "Head", nd::MeshShape::Sphere, {0, 1.8f, 0},
                     {0.36f, 0.36f, 0.36f}, {0.95f, 0.8f, 0.65f, 1}, false);
     // The player's eye at the east end of the north room, looking down its length.
-    nd::GameObject* player = world.createObject("Player");
-    player->setTag("Player");
-    player->transform().setPosition({19.5f, 1.6f, 10});
-    player->transform().setEulerAngles({8, -90, 0});
-    player->addComponent<nd::Camera>()->priority = 10;
-    engine.frame(1.0f / 60);
-    const nd::GlFunctions& gl = s->window->gl();
-    float turn = 0;
-    const double cpuBefore = processCpuSeconds();
-    for (auto _ : state) {
-        // The figure walks, so its parts stream every frame as in play.
-        figure->transform().setLocalEulerAngles({0, turn += 3, 0});
-        s->renderer->render(engine.world(), width, height);
-        gl.Finish();
-    }
-    // CPU time of every thread (the rasteriser's included) per frame: the frame rate a machine
-    // with that many idle cores could reach, however busy this one is.
-    state.counters["cpu_ms_per_frame"] =
-        (processCpuSeconds() - cpuBefore) * 1000 / double(state.iterations());
-    const nd::SceneStats& stats = s->renderer->sceneStats();
-    state.counters["triangles"] = double(stats.staticTriangles + stats.dynamicTriangles);
-    state.counters["draws"] = stats.drawCalls;
-    state.SetItemsProcessed(state.iterations());
-    state.SetLabel(reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)));
+    addEye(world, {19.5f, 1.6f, 10}, {8, -90, 0});
+    drawFrames(state, *s, engine, figure, width, height);
+    state.SetLabel(reinterpret_cast<const char*>(s->window->gl().GetString(GL_RENDERER)));
 }
 
 // Width, height, props: the furnished house at both sizes; the bare house and a small window
@@ -175,28 +186,11 @@ void NeighbourHouseFrame(benchmark::State& state) {
     world.bringToLife(loader.roots());
     nd::RenderSettings::setAmbientSkyColor({0.36f, 0.36f, 0.4f, 1});
     nd::GameObject* figure = standInNeighbour(world, view.figure);
-    nd::GameObject* player = world.createObject("Player");
-    player->setTag("Player");
-    player->transform().setPosition(view.eye);
-    player->transform().setEulerAngles(view.angles);
-    player->addComponent<nd::Camera>()->priority = 10;
-    engine.frame(1.0f / 60);
-    const nd::GlFunctions& gl = s->window->gl();
-    float turn = 0;
-    const double cpuBefore = processCpuSeconds();
-    for (auto _ : state) {
-        figure->transform().setLocalEulerAngles({0, turn += 3, 0});
-        s->renderer->render(engine.world(), width, height);
-        gl.Finish();
-    }
-    state.counters["cpu_ms_per_frame"] =
-        (processCpuSeconds() - cpuBefore) * 1000 / double(state.iterations());
+    addEye(world, view.eye, view.angles);
+    drawFrames(state, *s, engine, figure, width, height);
     const nd::SceneStats& stats = s->renderer->sceneStats();
     state.counters["static_triangles"] = double(stats.staticTriangles);
-    state.counters["triangles"] = double(stats.staticTriangles + stats.dynamicTriangles);
-    state.counters["draws"] = stats.drawCalls;
     state.counters["lights"] = stats.lights;
-    state.SetItemsProcessed(state.iterations());
     state.SetLabel(view.name);
     nd::RenderSettings::reset();
 }

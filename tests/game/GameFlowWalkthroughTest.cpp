@@ -14,17 +14,6 @@
 
 namespace {
 
-nd::DriverHooks storeHooks() {
-    nd::DriverHooks hooks;
-    hooks.pref = [](const std::string& key) -> std::optional<int> {
-        const nd::StoredSettings& store = nd::StoredSettings::instance();
-        if (!store.hasKey(key)) return std::nullopt;
-        return store.getInt(key, 0);
-    };
-    hooks.internet = [](bool on) { nd::setInternetReachable(on); };
-    return hooks;
-}
-
 std::filesystem::path sourceDir() {
     if (const char* dir = std::getenv("ND_SOURCE_DIR")) return dir;
     return ND_SOURCE_DIR;
@@ -69,7 +58,7 @@ TEST(GameFlowScripts, WalkthroughsPassOnTheSceneFiles) {
         nd::AdService ads(engine.time());
         nd::UiSystem ui(engine.world());
         engine.addSystem(&ui);
-        nd::Driver driver(engine, storeHooks());
+        nd::Driver driver(engine, ndtest::storeHooks());
         nd::addUiCommands(driver);
         nd::installGameFlow(engine, ads, &driver);
 

@@ -20,6 +20,7 @@
 #include "platform/scenefile/SceneFileLoader.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLines.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiScrollStrip.h"
@@ -32,6 +33,7 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 constexpr float kSmallestTouch = 44;  // pixels, at the smallest screen
 
 // The UI font's metrics as the painter uses them: advances and line height scale with the size.
+// Lines break as the painter breaks them (nd::wrapLines).
 class Metrics {
 public:
     bool load() {
@@ -53,30 +55,6 @@ public:
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
         return float(ascent - descent + gap) * stbtt_ScaleForPixelHeight(&info_, px);
-    }
-    // Lines as the painter wraps them: words joined while they fit the width.
-    std::vector<std::u32string> wrap(const std::u32string& text, float maxWidth, float px) const {
-        std::vector<std::u32string> lines(1);
-        std::u32string word;
-        const auto place = [&] {
-            std::u32string& line = lines.back();
-            const std::u32string joined = line.empty() ? word : line + U' ' + word;
-            if (line.empty() || width(joined, px) <= maxWidth) line = joined;
-            else lines.push_back(word);
-            word.clear();
-        };
-        for (char32_t c : text) {
-            if (c == U'\n') {
-                place();
-                lines.emplace_back();
-            } else if (c == U' ') {
-                place();
-            } else {
-                word.push_back(c);
-            }
-        }
-        place();
-        return lines;
     }
 
 private:
@@ -166,7 +144,8 @@ TEST(ScreenLayout, EveryPanelFitsThePhoneAndNoTextIsClipped) {
                     EXPECT_TRUE(c == U'\n' || (c >= 0x20 && c <= 0xFF))
                         << at << ": U+" << std::hex << unsigned(c) << " is not in the UI font";
                 const float px = float(label->fontSize) * nd::UiSystem::scaleOf(*o);
-                const auto lines = font.wrap(text, r.width, px);
+                const auto lines = nd::wrapLines(
+                    text, r.width, [&](const std::u32string& l) { return font.width(l, px); });
                 for (const std::u32string& line : lines)
                     EXPECT_LE(font.width(line, px), r.width + 0.5f)
                         << at << ": \"" << label->text << "\" runs past its sides";

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game_flow/MainGameManager.h"
 #include "game_flow/Preferences.h"
 #include "game_flow/ScoreScript.h"
+#include "platform/automation/Driver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeepAlive.h"
@@ -107,6 +109,19 @@ struct FlowScenes : nd::SceneSource {
         score->textScore = coins;
     }
 };
+
+// The driver's `expect pref` reads the stored settings and `internet` switches the reachability,
+// as the game's own driver does.
+inline nd::DriverHooks storeHooks() {
+    nd::DriverHooks hooks;
+    hooks.pref = [](const std::string& key) -> std::optional<int> {
+        const nd::StoredSettings& store = nd::StoredSettings::instance();
+        if (!store.hasKey(key)) return std::nullopt;
+        return store.getInt(key, 0);
+    };
+    hooks.internet = [](bool on) { nd::setInternetReachable(on); };
+    return hooks;
+}
 
 struct FlowFixture : ::testing::Test {
     TempDir dir;

@@ -15,19 +15,8 @@ namespace {
 
 using ndtest::FlowFixture;
 
-nd::DriverHooks storeHooks() {
-    nd::DriverHooks hooks;
-    hooks.pref = [](const std::string& key) -> std::optional<int> {
-        const nd::StoredSettings& store = nd::StoredSettings::instance();
-        if (!store.hasKey(key)) return std::nullopt;
-        return store.getInt(key, 0);
-    };
-    hooks.internet = [](bool on) { nd::setInternetReachable(on); };
-    return hooks;
-}
-
 struct Commands : FlowFixture {
-    nd::Driver driver{engine, storeHooks()};
+    nd::Driver driver{engine, ndtest::storeHooks()};
     std::ostringstream out;
     Commands() { nd::addGameFlowCommands(driver); }
     nd::CommandResult::Kind run(const std::string& text) {
