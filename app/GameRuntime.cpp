@@ -112,12 +112,7 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
     hooks.axis = [](const std::string& axis, float value) {
         TouchControls::instance().setAxis(axis, value);
     };
-    hooks.pref = [](const std::string& key) -> std::optional<int> {
-        const StoredSettings& s = StoredSettings::instance();
-        if (!s.hasKey(key)) return std::nullopt;
-        return s.getInt(key, 0);
-    };
-    hooks.internet = [](bool on) { setInternetReachable(on); };
+    addStoreHooks(hooks);
     hooks.restart = [this] { return restart(); };
     hooks.beforeScene = [this](const std::string& scene) { makeKeptObjects(scene); };
     auto driver = std::make_unique<Driver>(*engine_, std::move(hooks));

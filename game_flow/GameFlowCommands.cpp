@@ -9,6 +9,8 @@
 #include "platform/automation/Driver.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdService.h"
+#include "platform/services/InternetReachability.h"
+#include "platform/services/StoredSettings.h"
 
 namespace nd {
 
@@ -89,6 +91,15 @@ CommandResult ad(const ScriptLine& l, Driver& d) {
 void addGameFlowCommands(Driver& driver) {
     driver.addCommand("level", level);
     driver.addCommand("ad", ad);
+}
+
+void addStoreHooks(DriverHooks& hooks) {
+    hooks.pref = [](const std::string& key) -> std::optional<int> {
+        const StoredSettings& store = StoredSettings::instance();
+        if (!store.hasKey(key)) return std::nullopt;
+        return store.getInt(key, 0);
+    };
+    hooks.internet = [](bool on) { setInternetReachable(on); };
 }
 
 }  // namespace nd

@@ -14,7 +14,12 @@
 namespace nd {
 
 class Driver;
+struct DriverHooks;
 
 void addGameFlowCommands(Driver& driver);
+
+// The driver's reach into the game's services: `expect pref` reads the stored settings and
+// `internet on|off` switches the reachability. The game and the tests give the driver the same.
+void addStoreHooks(DriverHooks& hooks);
 
 }  // namespace nd

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game_flow/GameFlow.h"
+#include "game_flow/GameFlowCommands.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelManager.h"
 #include "game_flow/MainGameManager.h"
@@ -110,16 +110,10 @@ struct FlowScenes : nd::SceneSource {
     }
 };
 
-// The driver's `expect pref` reads the stored settings and `internet` switches the reachability,
-// as the game's own driver does.
+// The driver's hooks into the stored settings and the reachability, as the game gives them.
 inline nd::DriverHooks storeHooks() {
     nd::DriverHooks hooks;
-    hooks.pref = [](const std::string& key) -> std::optional<int> {
-        const nd::StoredSettings& store = nd::StoredSettings::instance();
-        if (!store.hasKey(key)) return std::nullopt;
-        return store.getInt(key, 0);
-    };
-    hooks.internet = [](bool on) { nd::setInternetReachable(on); };
+    nd::addStoreHooks(hooks);
     return hooks;
 }
 
