@@ -15,8 +15,8 @@ class UnsavedNotice : public ScreenOverlay {
 public:
     static constexpr float kShownSeconds = 6;
     static constexpr const char* kText =
-        "Progress can't be saved: the storage is full or read-only. Play on - it saves again "
-        "when it can.";
+        "Progress can't be saved: the storage is full or read-only.\n"
+        "Play on - it saves again when it can.";
 
     // One pass of the main loop that took `seconds` of real time: asks the store whether a
     // spell of failures began, and counts the strip's time down.

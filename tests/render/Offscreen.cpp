@@ -29,6 +29,18 @@ Offscreen* Offscreen::get(std::string& error) {
     return instance.get();
 }
 
+std::unique_ptr<nd::WindowGame> openWindowGame(nd::Engine& engine, int width, int height,
+                                               std::string& error) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    nd::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.hidden = true;
+    settings.vsync = false;
+    return nd::WindowGame::open(engine, settings, error);
+}
+
 std::string compareWithGolden(const std::string& name, int width, int height,
                               const std::vector<std::uint8_t>& rgba, double maxOffPixels) {
     const char* source = std::getenv("ND_SOURCE_DIR");

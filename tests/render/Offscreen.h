@@ -4,8 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "app/WindowGame.h"
 #include "render/GlWindow.h"
 #include "render/Renderer.h"
+
+namespace nd {
+class Engine;
+}
 
 namespace ndtest {
 
@@ -19,6 +24,11 @@ struct Offscreen {
     std::unique_ptr<nd::GlWindow> window;
     std::unique_ptr<nd::Renderer> renderer;
 };
+
+// The window game on `engine` in a hidden window of this size under the offscreen driver, with no
+// sound device and no vsync; nullptr with `error` set when it cannot open.
+std::unique_ptr<nd::WindowGame> openWindowGame(nd::Engine& engine, int width, int height,
+                                               std::string& error);
 
 // Compares a frame with the checked-in picture tests/render/golden/<name>.png. With
 // ND_UPDATE_GOLDEN=1 in the environment it writes the picture instead. Returns an empty

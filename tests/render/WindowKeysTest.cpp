@@ -9,6 +9,7 @@
 
 #include "app/WindowGame.h"
 #include "platform/core/Engine.h"
+#include "Offscreen.h"
 
 namespace {
 
@@ -20,21 +21,14 @@ void press(nd::WindowGame& game, SDL_Scancode key) {
 }
 
 TEST(WindowKeys, FrameRateReadOutAndNumberedScreenshots) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "no-such-device", 1);
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("nd_window_keys_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {
         nd::Engine engine;
-        nd::WindowSettings settings;
-        settings.width = 800;
-        settings.height = 450;
-        settings.hidden = true;
-        settings.vsync = false;
         std::string error;
-        auto game = nd::WindowGame::open(engine, settings, error);
+        auto game = ndtest::openWindowGame(engine, 800, 450, error);
         ASSERT_NE(game, nullptr) << error;
         game->step(0.1f);
         EXPECT_EQ(game->size(), glm::ivec2(800, 450));
