@@ -751,7 +751,9 @@ def build():
     doors.add(obj("MainDoor", [s + w / 2, f + DOOR_H / 2, at - 0.3], active=False, comps=[
         collider([w + 0.1, DOOR_H, 0.05]), renderer("fence", [w + 0.1, DOOR_H, 0.05]),
         {"class": "NavMeshObstacle", "fields": {"size": [w + 0.1, DOOR_H, 0.6]}}]))
-    pair("KitchenClosedRoomDoor", "KitchenOpenRoomDoor2", "Kitchen", 1)
+    # The kitchen's pair starts open: the neighbour starts in his kitchen, and while the fixture
+    # doors are shut this is his way into the house (levels 12 and 24 switch it themselves).
+    pair("KitchenClosedRoomDoor", "KitchenOpenRoomDoor2", "Kitchen", 1, closed_on=False)
     doors.add(closed_panel("ClosedLowerRoomDoor", "LowerRoom"))
     pair("ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor", "MostRightCorridor", -1)
     pair("ClosedUpperRoomMostRight", "OpenUpperRoomMostRight", "RightMostRight", 1)
@@ -767,16 +769,22 @@ def build():
 
     # Fixture doors: hinged at the doorway's start, turned by their own animation parameter
     # "OpenDoor"; the collider is on the hinge object (which carries the tag), the panel below it.
+    # Until "OpenDoor" is set the doorway is shut to the neighbour's paths: DoorNavBlock lifts the
+    # obstacle (a box through the doorway, as deep as a door pair's) when the door opens.
     def fixture_door(name, dw, tag, swing, mat="wood_door"):
         axis, at, s, f, w = door_geom(dw)
         if axis == "x":
             hinge, centre, size, turn = [s, f, at], [w / 2, DOOR_H / 2, 0], [w, DOOR_H, 0.06], 90 * swing
             knob = [w - 0.12, 1.0, 0.05]
+            shut = [w, DOOR_H, 0.8]
         else:
             hinge, centre, size, turn = [at, f, s], [0, DOOR_H / 2, w / 2], [0.06, DOOR_H, w], 90 * swing
             knob = [0.05, 1.0, w - 0.12]
+            shut = [0.8, DOOR_H, w]
         return obj(name, hinge, tag=tag, comps=[
             collider(size, centre),
+            {"class": "NavMeshObstacle", "fields": {"center": vec(centre), "size": vec(shut)}},
+            {"class": "DoorNavBlock"},
             {"class": "AudioSource", "fields": {"clip": "door"}},
             {"class": "Animator", "fields": {
                 "states": [{"name": "Closed"}, {"name": "Open", "conditionBool": "OpenDoor"}],

@@ -2,13 +2,16 @@
 // (its step, which plans a path to the player every frame, and the agent's move along it),
 // beside the bare Detour path query between the same two points; and the cost of opening or
 // shutting a door on the navigation mesh (flags of the doorway's polygons, the agent planning
-// again) against a frame with nothing switched.
+// again), by a door pair's closed panel and by a fixture door's animation, against a frame with
+// nothing switched.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "neighbour_world/DoorNavBlock.h"
 #include "neighbour_world/NeighbourAi.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/navigation/NavMesh.h"
@@ -111,6 +114,24 @@ void BM_DoorSwitch(benchmark::State& state) {
     state.counters["blocks"] = double(c.nav.mesh()->blockCount());
 }
 BENCHMARK(BM_DoorSwitch)->Unit(benchmark::kMicrosecond);
+
+// The same for a fixture door, the way the player's use key switches it: its animation
+// parameter, its DoorNavBlock's frame (which switches the obstacle), then the mesh.
+void BM_FixtureDoorSwitch(benchmark::State& state) {
+    Chase c;
+    nd::GameObject* door = c.house->findChild("Doors/LowerDoor");
+    auto* anim = door->getComponent<nd::Animator>();
+    auto* block = door->getComponent<nd::DoorNavBlock>();
+    bool open = false;
+    for (auto _ : state) {
+        open = !open;
+        anim->setBool("OpenDoor", open);
+        block->update();
+        c.nav.syncLinks();
+    }
+    state.counters["blocks"] = double(c.nav.mesh()->blockCount());
+}
+BENCHMARK(BM_FixtureDoorSwitch)->Unit(benchmark::kMicrosecond);
 
 void BM_DoorSyncUnchanged(benchmark::State& state) {
     Chase c;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "neighbour_world/DoorNavBlock.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -60,6 +62,13 @@ struct House : ::testing::Test {
     }
     Vec3 place(const char* name) {
         return house->findChild(std::string("Places/") + name)->transform().position();
+    }
+    // As the player's use key does: the door's own animation parameter, then a frame.
+    void openFixtureDoor(const char* path) {
+        nd::Animator* anim = at(path).getComponent<nd::Animator>();
+        ASSERT_NE(anim, nullptr) << path;
+        anim->setBool("OpenDoor", true);
+        engine.frame(1.0f / 60);
     }
 };
 
@@ -117,12 +126,16 @@ TEST_F(House, EveryNameTheLevelsUseIsThereExactlyOnce) {
 }
 
 TEST_F(House, DoorPairsStartClosed) {
-    for (const char* closed : {"ClosedMainDoor", "KitchenClosedRoomDoor", "ClosedUpperRoomRight",
+    for (const char* closed : {"ClosedMainDoor", "ClosedUpperRoomRight",
                                "ClosedUpperMostRightRoomDoor", "ClosedDoorWithStairs"})
         EXPECT_TRUE(at((std::string("Doors/") + closed).c_str()).activeSelf()) << closed;
-    for (const char* open : {"OpenMainDoor", "KitchenOpenRoomDoor2", "OpenUpperRoomRight",
-                             "OpenUpperMostRightRoomDoor", "OpenDoorWithStairs", "MainDoor"})
+    for (const char* open : {"OpenMainDoor", "OpenUpperRoomRight", "OpenUpperMostRightRoomDoor",
+                             "OpenDoorWithStairs", "MainDoor"})
         EXPECT_FALSE(at((std::string("Doors/") + open).c_str()).activeSelf()) << open;
+    // But the kitchen's: the neighbour starts in his kitchen, and with the fixture doors shut its
+    // door to the hall is his only way out.
+    EXPECT_FALSE(at("Doors/KitchenClosedRoomDoor").activeSelf());
+    EXPECT_TRUE(at("Doors/KitchenOpenRoomDoor2").activeSelf());
 }
 
 struct Room {
@@ -175,13 +188,62 @@ TEST_F(House, DoorPairsShutAndOpenTheirDoorwaysForTheNeighbour) {
     at("Doors/OpenUpperRoomRight").setActive(true);
     ASSERT_TRUE(nav.findPath(landing, bedroom, path));
     EXPECT_LT(path.length(), 8.0f);
-    // The main door shut: the hall is still reached, round by the back garden and the lower room.
+    // The main door shut: the hall is cut off while the back door is shut too, and reached
+    // round by the back garden once the back door is opened.
     const Vec3 entrance = place("HouseEntrance"), hall{11.2f, 0, 2};
+    EXPECT_FALSE(nav.findPath(entrance, hall, path));
+    openFixtureDoor("Doors/lockDoor");
     ASSERT_TRUE(nav.findPath(entrance, hall, path));
     EXPECT_GT(path.length(), 20.0f);
     at("Doors/ClosedMainDoor").setActive(false);
     ASSERT_TRUE(nav.findPath(entrance, hall, path));
     EXPECT_LT(path.length(), 5.0f);
+}
+
+// The neighbour is moved by his agent on a kinematic body, so a door's collider alone never
+// stops him: every door that stands in its doorway must also shut it on the mesh (the open
+// panels of the pairs stand flat against the wall), and one opened by its own animation must
+// lift that again when it opens.
+TEST_F(House, EveryDoorInADoorwayShutsItOnTheMesh) {
+    for (const GameObject* door : at("Doors").children()) {
+        if (!door->getComponent<nd::BoxCollider>()) continue;
+        const bool openPanel = door->name().find("Open") != std::string::npos;
+        EXPECT_EQ(door->getComponent<nd::NavMeshObstacle>() != nullptr, !openPanel) << door->name();
+        if (door->getComponent<nd::Animator>()) {
+            EXPECT_NE(door->getComponent<nd::DoorNavBlock>(), nullptr) << door->name();
+        }
+    }
+}
+
+// A fixture door shuts its doorway to the neighbour until it is opened. Each is opened in turn,
+// so a doorway may already be reached the long way round by the time its own door is tried
+// (the back door, round through the kitchen once the lower door is open).
+TEST_F(House, FixtureDoorsShutTheirDoorwaysUntilOpened) {
+    struct Case {
+        const char* door;
+        Vec3 a, b;  // either side of its doorway, 0.8 m from the wall
+    };
+    const Case cases[] = {
+        {"LivingRoomDoor", {9.2f, 0, 3.6f}, {10.8f, 0, 3.6f}},
+        {"BathroomDoor", {2.6f, 0, 8.2f}, {2.6f, 0, 9.8f}},
+        {"StoreRoomDoor", {9.2f, 0, 12.6f}, {10.8f, 0, 12.6f}},
+        {"LowerDoor", {19.6f, 0, 8.7f}, {19.6f, 0, 10.3f}},
+        {"lockDoor", {11.2f, 0, 15.2f}, {11.2f, 0, 16.8f}},
+        {"UpperRoomSimpleDoor", {13.2f, 3, 10.5f}, {14.8f, 3, 10.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.door);
+        Vec3 onMesh;
+        ASSERT_TRUE(nav.samplePosition(c.a, 0.1f, onMesh));
+        ASSERT_TRUE(nav.samplePosition(c.b, 0.1f, onMesh));
+        nd::NavPath path;
+        if (nav.findPath(c.a, c.b, path)) {
+            EXPECT_GT(path.length(), 10.0f);
+        }
+        openFixtureDoor((std::string("Doors/") + c.door).c_str());
+        ASSERT_TRUE(nav.findPath(c.a, c.b, path));
+        EXPECT_LT(path.length(), 2.5f);
+    }
 }
 
 // Every first view faces into a room: from each spawn place the player stands on the mesh and
