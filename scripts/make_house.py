@@ -939,7 +939,9 @@ def build():
     place("BackGardenExit", (20.7, GROUND, 20.0), 0)
     place("GotoFealFearPointEnemy", (12.0, GROUND, -9.0), 180, active=False)
     place("EnemyNewDestination", (12.0, GROUND, -10.0), 180)
-    place("NeighbourStart", (19.0, GROUND, 7.5), 180)
+    # At the kitchen's far side: more than his 10 m from level 1's spawn and from the fire alarm,
+    # so he notices a player coming in only once they come near (the kitchen's door is open).
+    place("NeighbourStart", (22.2, GROUND, 7.2), 180)
     place("FireAlarmFront", (11.0, GROUND, 6.5), -90)
     place("LockerFront", (15.6, GROUND, 1.3), 180)
     place("StairFoot", (13.15, GROUND, 4.3), 0)

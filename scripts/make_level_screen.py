@@ -770,7 +770,7 @@ def enemy_stand_in():
     """Until the neighbour's own prefab is in the scenes folder: the cutscene figure on an agent,
     with the neighbour's AI, its reach (a trigger sphere on a kinematic body), a caught view and
     a catch pose."""
-    start = {"position": [19.0, 0, 7.5], "rotation": [0, 180, 0]}
+    start = {"position": [22.2, 0, 7.2], "rotation": [0, 180, 0]}  # the house's NeighbourStart
     if os.path.exists(os.path.join(SCENES, "prefabs", "Neighbour.json")):
         return {"prefab": "Neighbour", "name": "Enemy", "transform": start}
     actor = neighbour_actor("Enemy", [key(0, start["position"], start["rotation"])])
