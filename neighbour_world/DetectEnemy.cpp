@@ -112,7 +112,6 @@ void DetectEnemy::reachNeighbour(GameObject& body) {
             if (LevelScript s = LevelScript::find(9, "Level9"))
                 s.setInt("TimeEnemyHit", s.getInt("TimeEnemyHit") + 1);
             break;
-        case 13: capture(neighbour); break;
         case 17:
             isTouchPlayer = true;
             LevelScript::find(17, "Level17").setActive("CheckPoints", true);
@@ -120,7 +119,9 @@ void DetectEnemy::reachNeighbour(GameObject& body) {
             dialog(world, "Dialoge3On");
             world.destroy(&gameObject());
             break;
+        case 13:
         case 20:
+            // Curled up in the bubble in both levels: the release clears "Falling" in both.
             if (Animator* a = animatorOf(neighbour)) a->setBool("Falling", true);
             capture(neighbour);
             break;

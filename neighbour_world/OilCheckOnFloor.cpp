@@ -25,6 +25,7 @@ void OilCheckOnFloor::onParticleCollision(const Contact& contact) {
     if (PlaceSlickAtHit) {
         if (!slick.activeSelf()) {
             slick.setParent(nullptr, true);  // it stays on the floor when the pump moves on
+            slick.transform().setRotation(Quat{1, 0, 0, 0});  // lying flat, not tipped as the spout
             slick.transform().setLocalScale({0.1f, 1, 0.1f});
         } else {
             const Vec3 s = slick.transform().localScale();

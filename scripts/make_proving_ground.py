@@ -113,25 +113,14 @@ def rack_canvas():
 
 
 def neighbour():
-    return obj("Enemy", (12, 0, -12.5), tag="Enemy", components=[
-        comp("Animator"),
-        comp("NavMeshAgent", speed=2.0, radius=0.4, height=1.8),
-        comp("Rigidbody", isKinematic=True, useGravity=False),
-        comp("CapsuleCollider", isTrigger=True, center=[0, 0.9, 0], radius=0.5, height=1.8),
-        comp("NeighbourAi", walkSpeed=0.6, runSpeed=2.5, chase_Distance=6,
-             patrol_Radius_Minimum=0.5, patrol_Radius_max=1.5, patrol_for_this_time=15,
-             AttackCamera="/Enemy/AttackCamera", CaughtAnim="/Enemy/CaughtAnim",
-             MainMesh=["/Enemy/Body"], EnemyNewDestination="/FleePoint"),
-    ], children=[
-        obj("Body", components=[comp("MeshRenderer", shape="Capsule", radius=0.35, height=1.8,
-                                     colour=[0.55, 0.3, 0.2, 1])],
-            position=(0, 0.9, 0)),
-        obj("AttackCamera", (0, 1.6, 1.2), active=False, rotation=(10, 180, 0),
-            components=[comp("Camera", priority=5)]),
-        obj("CaughtAnim", active=False, position=(0, 0.9, 0),
-            components=[comp("MeshRenderer", shape="Capsule", radius=0.4, height=1.9,
-                             colour=[0.8, 0.2, 0.1, 1])]),
-    ])
+    """The Neighbour prefab (its looks, poses and gait), slower and nearer-sighted than in the
+    levels so that the walkthroughs can walk up to it."""
+    return {"prefab": "Neighbour", "name": "Enemy", "transform": {"position": [12, 0, -12.5]},
+            "overrides": [{"components": {
+                "NavMeshAgent": {"speed": 2.0},
+                "NeighbourAi": {"walkSpeed": 0.6, "runSpeed": 2.5, "chase_Distance": 6,
+                                "patrol_Radius_Minimum": 0.5, "patrol_Radius_max": 1.5,
+                                "patrol_for_this_time": 15, "EnemyNewDestination": "/FleePoint"}}}]}
 
 
 def drop_station():

@@ -1,8 +1,10 @@
-// The driver's checks: expect active | gone | position | field | pref | scene | timescale | log.
+// The driver's checks: expect active | gone | position | field | animator | pref | scene |
+// timescale | log.
 #include <charconv>
 #include <cmath>
 
 #include "platform/automation/Driver.h"
+#include "platform/animation/Animator.h"
 #include "platform/automation/FieldValue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -70,6 +72,16 @@ CommandResult Driver::expect(const ScriptLine& l) {
         std::optional<FieldValue> v = readField(*c, w[3].substr(dot + 1), error);
         if (!v) return CommandResult::failed(error);
         return compare(*v, w[4], w[5], w[3]);
+    }
+    if (kind == "animator") {
+        if (w.size() != 4) return CommandResult::malformed("usage: expect animator PATH STATE");
+        GameObject* o = resolve(w[2], error);
+        if (!o) return CommandResult::failed(error);
+        const Animator* a = o->getComponent<Animator>();
+        if (!a) return CommandResult::failed(w[2] + " has no Animator");
+        const std::string& state = a->currentState();
+        return verdict(state == w[3],
+                       w[2] + " is in state " + (state.empty() ? "(none)" : state));
     }
     if (kind == "pref") {
         if (w.size() != 5) return CommandResult::malformed("usage: expect pref KEY OP VALUE");

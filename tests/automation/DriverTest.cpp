@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/animation/Animator.h"
 #include "platform/automation/Driver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -52,6 +53,11 @@ struct Rooms : nd::SceneSource {
         off->setActive(false);
         w.createObject("Twin", root);
         w.createObject("Twin", root);
+        nd::AnimatorState sit, idle;
+        sit.name = "Sit";
+        sit.trigger = "sit";
+        idle.name = "Idle";
+        w.createObject("Dog", root)->addComponent<nd::Animator>()->states = {sit, idle};
         return true;
     }
 };
@@ -136,6 +142,9 @@ TEST_F(DriverFixture, FailuresAndMalformedLinesNameTheirLineAndSetTheExitCode) {
         {"dance", "unknown command dance"},
         {"tap /Hall/Lamp", "tap is not available"},
         {"expect log nothing like this", "no error line contains"},
+        {"expect animator /Hall/Dog Sit", "/Hall/Dog is in state "},
+        {"expect animator /Hall/Lamp Idle", "/Hall/Lamp has no Animator"},
+        {"expect animator /Hall/Dog", "usage: expect animator PATH STATE"},
     };
     for (const Case& c : cases) {
         out.str("");
@@ -146,6 +155,18 @@ TEST_F(DriverFixture, FailuresAndMalformedLinesNameTheirLineAndSetTheExitCode) {
         EXPECT_NE(out.str().find(c.message), std::string::npos) << c.line << "\n" << out.str();
         EXPECT_NE(out.str().find("0 passed, 1 failed"), std::string::npos) << out.str();
     }
+}
+
+TEST_F(DriverFixture, AnAnimatorIsExpectedInTheStateItShows) {
+    ASSERT_EQ(run("scene Hall\n").failed, 0) << out.str();
+    auto* dog = engine.world().resolvePath("/Hall/Dog")[0]->getComponent<nd::Animator>();
+    dog->advance(0.1f);
+    const auto r = run("expect animator /Hall/Dog Idle\n");
+    EXPECT_EQ(r.passed, 1) << out.str();
+    ASSERT_TRUE(dog->play("Sit"));
+    const auto sat = run("expect animator /Hall/Dog Sit\nexpect animator /Hall/Dog Idle\n");
+    EXPECT_EQ(sat.passed, 1) << out.str();
+    EXPECT_NE(out.str().find("/Hall/Dog is in state Sit"), std::string::npos) << out.str();
 }
 
 TEST_F(DriverFixture, KeysAreHeldForTheirFramesAndLogLinesAreReadSinceTheLastCheck) {

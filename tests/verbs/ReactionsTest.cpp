@@ -194,7 +194,7 @@ TEST_F(ReactionsTest, TheBubbleCatchesLiftsAndReleasesTheNeighbour) {
         EXPECT_FALSE(body->useGravity);
         EXPECT_TRUE(bubbleBody->isKinematic);
         EXPECT_FALSE(growth->enabled());
-        EXPECT_EQ(anim->getBool("Falling"), level == 20);
+        EXPECT_TRUE(anim->getBool("Falling")) << "the captured pose";
         EXPECT_NEAR(glm::length(neighbour->transform().position() - nd::Vec3{2, 0.6f, 4}), 0, 1e-5f);
         EXPECT_FALSE(reaction->isTouchPlayer);
 

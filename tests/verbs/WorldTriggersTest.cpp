@@ -220,4 +220,21 @@ TEST_F(WorldTriggersTest, OilOnTheFloorLeavesASlickAndInLevelsSixAndEighteenMove
     }
 }
 
+// A carried pump's slick is set down where the oil first lands, lying flat however the spout
+// it hung from was tipped.
+TEST_F(WorldTriggersTest, ACarriedSlickLiesFlatWhereTheOilFirstLands) {
+    play(5);
+    nd::GameObject* spout = make("Spout");
+    spout->transform().setEulerAngles({60, 0, 20});
+    nd::GameObject* slick = make("OilSlick", "Untagged", false);
+    slick->setParent(spout, false);
+    auto* stream = make("Oil")->addComponent<nd::OilCheckOnFloor>();
+    stream->OilMesh = slick;
+    stream->PlaceSlickAtHit = true;
+    stream->onParticleCollision(touching(make("Floor", "Floor")));
+    EXPECT_TRUE(slick->activeSelf());
+    EXPECT_EQ(slick->parent(), nullptr);
+    EXPECT_NEAR(slick->transform().up().y, 1, 1e-4f);
+}
+
 }  // namespace ndtest
