@@ -160,6 +160,7 @@ void BM_Level1BusyFrame(benchmark::State& state) {
     state.counters["playing"] = l.engine.time().timeScale;
     state.counters["caught"] = l.enemy->getComponent<nd::NeighbourAi>()->caught();
     state.counters["over"] = nd::GameManager::instance->isOver;
+    state.counters["objects"] = l.rt->systems().physics.bullet().getNumCollisionObjects();
 }
 BENCHMARK(BM_Level1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -51,6 +51,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     const Quat rot = transform_.rotation();
     world_.detachFromParent(*this);
     world_.reattach(*this, parent);
+    transform_.markChanged();
     if (keepWorldPose) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);

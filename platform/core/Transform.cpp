@@ -40,11 +40,13 @@ Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
 void Transform::setPosition(const Vec3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    markChanged();
 }
 
 void Transform::setRotation(const Quat& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    markChanged();
 }
 
 void Transform::lookAt(const Vec3& worldTarget, const Vec3& up) {

@@ -1,6 +1,14 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent; world values are derived
 // through the parent chain on every read, so they are never stale.
+//
+// Every change of the local values, and every change of parent, takes a fresh number from one
+// process-wide counter that only counts up. A reader that noted the counter when it last looked
+// can then tell whether an object's world pose may have changed since: only if the object or one
+// of its parents carries a later number. The physics world reads thousands of static house
+// colliders that way instead of recomputing their poses every step.
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace nd {
@@ -9,7 +17,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner) { markChanged(); }
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
@@ -17,9 +25,18 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        markChanged();
+    }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        markChanged();
+    }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        markChanged();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -43,11 +60,20 @@ public:
     Vec3 inverseTransformPoint(const Vec3& world) const;
     glm::mat4 localToWorld() const;
 
+    // The counter's value at this transform's last change (see the top of this file).
+    std::uint64_t changeStamp() const { return stamp_; }
+    // The counter's current value: every change after this call carries a larger stamp.
+    static std::uint64_t changeClock() { return clock_; }
+    // Called for changes made outside the setters (a new parent).
+    void markChanged() { stamp_ = ++clock_; }
+
 private:
+    static inline std::uint64_t clock_ = 0;
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t stamp_ = 0;
 };
 
 }  // namespace nd

@@ -3,6 +3,7 @@
 // carries a pointer to its slot; internal to platform/physics.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct ColliderSlot : PhysicsSlot {
     Vec3 scale{1, 1, 1};
     Pose pose;                                 // world pose (standalone) or pose under the body
     std::vector<const GameObject*> ancestry;   // the object and its parents
+    std::uint64_t seen = 0;                    // Transform::changeClock() when last read
     bool standalone() const { return childIndex < 0; }
 };
 
@@ -52,6 +54,7 @@ struct BodySlot : PhysicsSlot {
     bool freezeRotation = false;
     float mass = 1;
     Pose written;  // the object's pose after the last write-back or read
+    std::uint64_t seen = 0;  // Transform::changeClock() when `written` was last compared
     Vec3 velocityBefore{0, 0, 0};  // at the start of the last step (contacts report it)
 };
 

@@ -391,20 +391,28 @@ void PhysicsWorld::syncOwner(ColliderSlot& slot) {
     slot.ancestry = chainOf(slot.collider->gameObject());
 }
 
+// Before every step: volumes whose fields changed are rebuilt, and volumes whose object or one of
+// its parents changed are placed anew (or rebuilt, for a new parent chain or scale). The pose of a
+// volume nothing above has touched since the last look is not even recomputed: a house is
+// thousands of static boxes that never move.
 void PhysicsWorld::sync() {
+    const std::uint64_t now = Transform::changeClock();
     for (auto& c : colliders_) {
         ColliderSlot& s = *c;
         const Collider& col = *s.collider;
         if (!s.needsBuild) {
-            const Pose pose = worldPose(col.gameObject());
-            const bool changed = !sameChain(s.ancestry, col.gameObject()) ||
-                                 col.isTrigger != s.trigger || !(col.shapeKey() == s.key) ||
-                                 pose.scale != s.scale;
-            if (changed)
+            if (col.isTrigger != s.trigger || !(col.shapeKey() == s.key)) {
                 s.needsBuild = true;
-            else if (s.object)
-                placeStandalone(s, pose, false);
+            } else if (changedSince(col.gameObject(), s.seen)) {
+                const Pose pose = worldPose(col.gameObject());
+                ++posesRead_;
+                if (!sameChain(s.ancestry, col.gameObject()) || pose.scale != s.scale)
+                    s.needsBuild = true;
+                else if (s.object)
+                    placeStandalone(s, pose, false);
+            }
         }
+        s.seen = now;
         if (s.needsBuild) {
             syncOwner(s);
             if (s.owner && !s.standalone()) s.owner->needsBuild = true;
@@ -603,16 +611,21 @@ btCollisionShape* PhysicsWorld::bodyShape(BodySlot& slot) {
 
 void PhysicsWorld::placeBody(BodySlot& slot, float dt) {
     btRigidBody& body = *slot.rigid;
-    const Pose pose = worldPose(slot.body->gameObject());
-    if (!pose.sameRigid(slot.written)) {
-        slot.written = pose;
-        body.setWorldTransform(toBt(pose.position, pose.rotation));
-        // A kinematic body's velocity comes from where it was to where it is now.
-        if (!slot.kinematic) {
-            body.setInterpolationWorldTransform(body.getWorldTransform());
-            body.activate(true);
+    const GameObject& object = slot.body->gameObject();
+    if (changedSince(object, slot.seen)) {
+        const Pose pose = worldPose(object);
+        ++posesRead_;
+        if (!pose.sameRigid(slot.written)) {
+            slot.written = pose;
+            body.setWorldTransform(toBt(pose.position, pose.rotation));
+            // A kinematic body's velocity comes from where it was to where it is now.
+            if (!slot.kinematic) {
+                body.setInterpolationWorldTransform(body.getWorldTransform());
+                body.activate(true);
+            }
         }
     }
+    slot.seen = Transform::changeClock();
     if (slot.kinematic) return;
     applyBodyInputs(slot, dt);
     slot.velocityBefore = toNd(body.getLinearVelocity());
@@ -660,6 +673,7 @@ void PhysicsWorld::writeBack(BodySlot& slot) {
     t.setPosition(toNd(w.getOrigin()));
     t.setRotation(toNd(w.getRotation()));
     slot.written = worldPose(slot.body->gameObject());
+    slot.seen = Transform::changeClock();
 }
 
 void PhysicsWorld::fixedStep(float dt) {

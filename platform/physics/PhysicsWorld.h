@@ -82,6 +82,9 @@ public:
     void setGravity(const Vec3& g);
     Vec3 gravity() const { return gravity_; }
     std::uint64_t stepCount() const { return steps_; }
+    // How many volume and body poses the world has recomputed to see whether they moved: only
+    // those whose object or a parent changed since the last look are.
+    std::uint64_t posesRead() const { return posesRead_; }
 
     // Registration, called by the components themselves.
     void addCollider(Collider& collider);
@@ -168,6 +171,7 @@ private:
     int dispatching_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t steps_ = 0;
+    std::uint64_t posesRead_ = 0;
     Vec3 gravity_{0, -9.81f, 0};
     bool dirty_ = true;
     bool unloading_ = false;

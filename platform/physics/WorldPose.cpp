@@ -45,6 +45,12 @@ Pose poseUnder(const GameObject& object, const GameObject& base) {
     return p;
 }
 
+bool changedSince(const GameObject& object, std::uint64_t stamp) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->transform().changeStamp() > stamp) return true;
+    return false;
+}
+
 bool isSelfOrBelow(const GameObject* object, const GameObject* ancestor) {
     for (const GameObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
