@@ -171,6 +171,23 @@ void BM_Level1BareBulletStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1BareBulletStep)->Unit(benchmark::kMicrosecond);
 
+// What the libraries alone do in one frame of this world, as one measure beside the frame: five
+// frames in six run a fixed step (50 steps a second at 60 frames), every frame asks for one path
+// from the neighbour to the player.
+void BM_Level1BareFrame(benchmark::State& state) {
+    BusyLevel& l = level();
+    btDiscreteDynamicsWorld& bullet = l.rt->systems().physics.bullet();
+    const nd::NavMesh& mesh = *l.rt->systems().navigation.mesh();
+    const nd::Vec3 from = l.enemy->transform().position(), to = l.player->transform().position();
+    nd::NavPath path;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 6 != 0) bullet.stepSimulation(1.0f / 50, 0);
+        benchmark::DoNotOptimize(mesh.findPath(from, to, path));
+    }
+}
+BENCHMARK(BM_Level1BareFrame)->Unit(benchmark::kMicrosecond);
+
 // One path on the same mesh, from the neighbour to the player.
 void BM_Level1DetourPath(benchmark::State& state) {
     BusyLevel& l = level();

@@ -23,21 +23,24 @@ struct PhysicsSlot {
     Kind kind;
 };
 
-struct ColliderSlot : PhysicsSlot {
+// What every step looks at for each volume (the collider, what its shape was built from, when its
+// pose was last read, whether it waits for a build) shares the slot's first cache line: a house is
+// hundreds of volumes, and the step visits each of them.
+struct alignas(64) ColliderSlot : PhysicsSlot {
     ColliderSlot() : PhysicsSlot(Kind::Collider) {}
     Collider* collider = nullptr;
+    // What the Bullet side was built from.
+    ShapeKey key;
+    std::uint64_t seen = 0;  // Transform::changeClock() when the pose was last read
     bool needsBuild = true;
+    bool trigger = false;
     BodySlot* owner = nullptr;  // the rigid body that carries it
     std::unique_ptr<ColliderShape> shape;
     std::unique_ptr<btCollisionObject> object;  // standalone volumes and the mover's proxy
     int childIndex = -1;                        // place in the owner's compound shape
-    // What the Bullet side was built from.
-    bool trigger = false;
-    ShapeKey key;
     Vec3 scale{1, 1, 1};
     Pose pose;                                 // world pose (standalone) or pose under the body
     std::vector<const GameObject*> ancestry;   // the object and its parents
-    std::uint64_t seen = 0;                    // Transform::changeClock() when last read
     bool standalone() const { return childIndex < 0; }
 };
 

@@ -13,12 +13,37 @@
 
 namespace nd {
 
+namespace {
+
+// Bullet's world, with one thing it leaves undone. The contacts it predicts for a fast body
+// (continuous collision) are kept in the dispatcher until the next step begins, naming both
+// objects, and taking either object out of the world does not drop them. Waking what touched the
+// next volume taken out then read an object already freed. Taking an object out here takes its
+// predicted contacts along, so every contact the dispatcher holds names objects still in the world.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void takeOut(btCollisionObject* object) {
+        int kept = 0;
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+            btPersistentManifold* m = m_predictiveManifolds[i];
+            if (m->getBody0() == object || m->getBody1() == object)
+                m_dispatcher1->releaseManifold(m);
+            else
+                m_predictiveManifolds[kept++] = m;
+        }
+        m_predictiveManifolds.resize(kept);
+        removeCollisionObject(object);  // a rigid body's own removal is chosen inside
+    }
+};
+
+}  // namespace
+
 struct BulletParts {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 };
 
 namespace {
@@ -205,12 +230,12 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<BulletParts>()), previous_(g
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& c : colliders_) {
-        if (c->object) bt_->world.removeCollisionObject(c->object.get());
+        if (c->object) bt_->world.takeOut(c->object.get());
         c->collider->physics_ = nullptr;
         c->collider->slot_ = nullptr;
     }
     for (auto& b : bodies_) {
-        if (b->rigid) bt_->world.removeRigidBody(b->rigid.get());
+        if (b->rigid) bt_->world.takeOut(b->rigid.get());
         b->body->physics_ = nullptr;
         b->body->slot_ = nullptr;
     }
@@ -430,7 +455,7 @@ void PhysicsWorld::sync() {
 void PhysicsWorld::destroyStandalone(ColliderSlot& slot) {
     if (!slot.object) return;
     if (!slot.trigger) wakeTouching(slot.object.get());
-    bt_->world.removeCollisionObject(slot.object.get());
+    bt_->world.takeOut(slot.object.get());
     slot.object.reset();
 }
 
@@ -443,7 +468,7 @@ void PhysicsWorld::destroyRigid(BodySlot& slot) {
         slot.body->angularVelocity_ =
             moving ? toNd(slot.rigid->getAngularVelocity()) : Vec3{0, 0, 0};
         wakeTouching(slot.rigid.get());
-        bt_->world.removeRigidBody(slot.rigid.get());
+        bt_->world.takeOut(slot.rigid.get());
         slot.rigid.reset();
     }
     slot.shape.reset();
@@ -451,23 +476,15 @@ void PhysicsWorld::destroyRigid(BodySlot& slot) {
     slot.solids.clear();
 }
 
-// Bodies resting on something that goes away would float until woken. A manifold can still name
-// a body already taken out of the world (seen when many thrown bodies are removed in one frame),
-// so only bodies the world still holds are woken; the names are compared, never followed.
+// Bodies resting on something that goes away would float until woken.
 void PhysicsWorld::wakeTouching(const btCollisionObject* object) {
     btDispatcher* d = bt_->world.getDispatcher();
-    const btCollisionObjectArray& live = bt_->world.getCollisionObjectArray();
     for (int i = 0; i < d->getNumManifolds(); ++i) {
         const btPersistentManifold* m = d->getManifoldByIndexInternal(i);
         const btCollisionObject* other = m->getBody0() == object   ? m->getBody1()
                                          : m->getBody1() == object ? m->getBody0()
                                                                    : nullptr;
-        if (!other) continue;
-        for (int k = 0; k < live.size(); ++k)
-            if (live[k] == other) {
-                live[k]->activate(true);
-                break;
-            }
+        if (other) const_cast<btCollisionObject*>(other)->activate(true);
     }
 }
 

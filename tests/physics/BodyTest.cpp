@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "PhysicsFixture.h"
 #include "platform/core/GameObject.h"
@@ -117,6 +120,59 @@ TEST_F(Bodies, SmallFastBodyDoesNotPassAThinWall) {
     step(20);
     EXPECT_LT(shot->transform().position().x, 0);
 }
+
+// Bullet keeps the contacts it predicts for a fast body until the next step. Whatever is taken
+// out of the world meanwhile must take them along, or they name freed memory, which waking what
+// touched the next removed volume then read.
+struct TakeOut {
+    const char* name;
+    std::function<void(World&, GameObject* shot, GameObject* wall)> remove;
+    bool wallLeft;  // what is taken out afterwards
+};
+
+const TakeOut kTakeOuts[] = {
+    {"ShotDestroyed", [](World& w, GameObject* shot, GameObject*) { w.destroyImmediate(shot); },
+     true},
+    {"ShotColliderOff",
+     [](World&, GameObject* shot, GameObject*) {
+         shot->getComponent<SphereCollider>()->setEnabled(false);
+     },
+     false},
+    {"ShotBodyOff",
+     [](World&, GameObject* shot, GameObject*) {
+         shot->getComponent<Rigidbody>()->setEnabled(false);
+     },
+     false},
+    {"WallDestroyed", [](World& w, GameObject*, GameObject* wall) { w.destroyImmediate(wall); },
+     false},
+};
+
+class TakeOuts : public ::testing::TestWithParam<TakeOut> {};
+
+TEST_P(TakeOuts, LeaveNoContactNamingWhatWasRemoved) {
+    PhysicsFixture f;
+    GameObject* wall = f.box("Wall", {0, 0, 0}, {0.1f, 3, 3});
+    GameObject* shot = f.sphere("Shot", {-0.5f, 0, 0}, 0.025f);
+    f.body(shot, 0.05f)->setVelocity({40, 0, 0});
+    f.step();
+    btDispatcher& contacts = *f.physics.bullet().getDispatcher();
+    ASSERT_GT(contacts.getNumManifolds(), 0) << "the shot's contact with the wall was predicted";
+    GetParam().remove(f.world, shot, wall);
+    const btCollisionObjectArray& live = f.physics.bullet().getCollisionObjectArray();
+    auto inWorld = [&](const btCollisionObject* o) {
+        return live.findLinearSearch(const_cast<btCollisionObject*>(o)) < live.size();
+    };
+    for (int i = 0; i < contacts.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = contacts.getManifoldByIndexInternal(i);
+        EXPECT_TRUE(inWorld(m->getBody0()) && inWorld(m->getBody1())) << "contact " << i;
+    }
+    // Taking out what is left wakes what touched it (under the sanitizer a freed name shows).
+    f.world.destroyImmediate(GetParam().wallLeft ? wall : shot);
+    f.step(2);
+    EXPECT_EQ(contacts.getNumManifolds(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, TakeOuts, ::testing::ValuesIn(kTakeOuts), CaseName{});
 
 TEST_F(Bodies, BodyRestingOnAFloorThatGoesAwayFalls) {
     GameObject* floor = box("Floor", {0, -0.5f, 0}, {4, 1, 4});
