@@ -31,7 +31,11 @@ run_stage() {
   fi
   if [ "$preset" = asan ]; then
     # Leaks are checked at every exit; the first undefined behaviour ends the program.
-    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    # The leak checker's own record of dynamically loaded libraries' thread-local blocks can come
+    # out garbled ("DTLS ... at 0x...c64-0x18...", then "Tracer caught signal 11" at exit, in a test
+    # that passed), depending on how the program's heap happens to be laid out; without following
+    # __tls_get_addr it scans the threads' static blocks and the heap as before.
+    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
     # Mesa's software rasteriser starts threads of its own; while they run, the leak checker's
     # thread-stopping tracer can crash at exit ("Tracer caught signal 11"), even with two of
