@@ -79,17 +79,16 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineS
 GameRuntime::~GameRuntime() { close(); }
 
 bool GameRuntime::close() {
-    if (!engine_) return lostCommits_ == 0;  // closed, or create() gave up before there was anything
+    if (!engine_) return saved_;  // closed, or create() gave up before there was anything
     // A clean exit commits what the game wrote to the stored settings.
     engine_->world().unloadAllButKept();
     systems_->uninstall(*engine_);
     engine_->removeSystem(ads_.get());
     engine_.reset();
     ads_.reset();
-    StoredSettings::instance().commit();
-    lostCommits_ += StoredSettings::instance().failedCommits();
+    saved_ = StoredSettings::instance().commit();
     Log::get().closeFile();
-    return lostCommits_ == 0;
+    return saved_;
 }
 
 std::string GameRuntime::notSavedLine() const {
@@ -165,9 +164,7 @@ std::string GameRuntime::restart() {
     world.unloadAllButKept();
     for (GameObject* root : std::vector<GameObject*>(world.roots())) world.destroyImmediate(root);
     KeepAlive::created = false;
-    const bool committed = StoredSettings::instance().commit();
-    lostCommits_ += StoredSettings::instance().failedCommits();
-    if (!committed) return "the stored settings could not be committed in " + dataDir_.string();
+    if (!StoredSettings::instance().commit()) return "the stored settings could not be committed in " + dataDir_.string();
     // A fresh launch: the store read again from its file, input let go, normal time, the same
     // seed when one was given.
     StoredSettings::open(dataDir_ / "settings.txt");

@@ -26,9 +26,11 @@ public:
                                                EngineSystems::Sound sound = EngineSystems::Sound::Silent);
     ~GameRuntime();
 
-    // Ends the run: everything unloaded and the stored settings committed. False when any
-    // commit of the run failed (or was refused over a file that could not be read); then
-    // notSavedLine() is the one line to tell the user. The destructor closes if this did not.
+    // Ends the run: everything unloaded and the stored settings committed. False when that last
+    // commit failed (or was refused over a file that could not be read), so the file does not
+    // hold the run's progress; then notSavedLine() is the one line to tell the user. Commits
+    // that failed earlier in the run are made good by a later one that works, since every commit
+    // writes all the values. The destructor closes if this did not.
     bool close();
     std::string notSavedLine() const;
 
@@ -71,7 +73,7 @@ private:
     bool flowInstalled_ = false;
     std::optional<std::uint64_t> seed_;
     bool adsFill_ = true;
-    int lostCommits_ = 0;
+    bool saved_ = true;
 };
 
 // The scenes folder: --scenes, else the one beside the program's source tree or the working

@@ -201,8 +201,11 @@ void playsOnThrough(const fs::path& folder, StorageFault& fault) {
     notice.frame(0.1f);
     EXPECT_TRUE(notice.shown());
     fault.mend(data);
-    EXPECT_FALSE(runtime->close()) << "the run's lost commits go unreported";
-    EXPECT_EQ(storedCoins(settings), store.getInt("score", 0)) << "the closing commit";
+    const int coinsAtClose = store.getInt("score", 0);
+    // Every commit writes all the values: once the closing one works, the run lost nothing.
+    EXPECT_TRUE(runtime->close())
+        << "a run whose closing commit saved everything says it lost progress";
+    EXPECT_EQ(storedCoins(settings), coinsAtClose) << "the closing commit";
 }
 
 // The folder outlives the fault, so it is removed with the test's own identity back.
