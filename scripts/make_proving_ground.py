@@ -187,6 +187,10 @@ def proving_ground():
     # Farther west, out of its notice: to aim at it standing still.
     far_west = obj("FarWestWatch", (5, 0, -12.5), components=[
         comp("SphereCollider", isTrigger=True, radius=0.2, center=[0, 0.1, 0])])
+    # Farther still, for the bubble: it catches the neighbour before he can close in (a full-size
+    # neighbour carried off within arm's reach would still catch the player).
+    bubble_watch = obj("BubbleWatch", (1, 0, -12.5), components=[
+        comp("SphereCollider", isTrigger=True, radius=0.2, center=[0, 0.1, 0])])
     watch = obj("GoalWatch", (12, 0, -8), components=[
         comp("SphereCollider", isTrigger=True, radius=0.2, center=[0, 0.1, 0])])
     # A walk into a finishing area never ends (the win stops time): walks end here, before it.
@@ -205,7 +209,7 @@ def proving_ground():
     return obj("ProvingGround", active=False, components=[
         comp("ProvingGround", level=13, Hands=[GRIP + h for h in HANDS],
              DarkLights=["/Sun", "/House/Lights"])],
-        children=[*links, area, exit_area, approach, goal, watch, west, far_west, deck, deck_watch, oil_spot,
+        children=[*links, area, exit_area, approach, goal, watch, west, far_west, bubble_watch, deck, deck_watch, oil_spot,
                   drop_station(), torch_station()])
 
 

@@ -49,12 +49,19 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     }
     const Vec3 pos = transform_.position();
     const Quat rot = transform_.rotation();
+    const Vec3 scale = transform_.lossyScale();
     world_.detachFromParent(*this);
     world_.reattach(*this, parent);
     transform_.markChanged();
     if (keepWorldPose) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
+        // The size in the world stays too, as near as a per-axis scale can keep it (exact
+        // unless the parents are rotated against an uneven scale).
+        const Vec3 above = parent ? parent->transform().lossyScale() : Vec3{1, 1, 1};
+        transform_.setLocalScale({above.x != 0 ? scale.x / above.x : scale.x,
+                                  above.y != 0 ? scale.y / above.y : scale.y,
+                                  above.z != 0 ? scale.z / above.z : scale.z});
     }
     world_.refreshActivation(*this);
 }

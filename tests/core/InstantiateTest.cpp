@@ -70,3 +70,23 @@ TEST(Transform, EulerAnglesAndAxes) {
     EXPECT_EQ(f.world.find("/p"), parent);
     EXPECT_EQ(f.world.find("c"), child);
 }
+
+TEST(Transform, ParentingKeepsTheWorldSizeUnlessToldNotTo) {
+    // A figure carried by a small, shrunken holder (a bubble at a tenth of its model's size)
+    // keeps its own size in the world, and has it again when let go.
+    EngineFixture f;
+    GameObject* holder = f.world.createObject("holder");
+    holder->transform().setLocalScale({0.1f, 0.1f, 0.1f});
+    GameObject* figure = f.world.createObject("figure");
+    figure->transform().setLocalScale({1, 2, 1});
+    figure->setParent(holder, true);
+    EXPECT_NEAR(glm::distance(figure->transform().lossyScale(), Vec3(1, 2, 1)), 0, 1e-5);
+    holder->transform().setLocalScale({0.2f, 0.2f, 0.2f});
+    EXPECT_NEAR(glm::distance(figure->transform().lossyScale(), Vec3(2, 4, 2)), 0, 1e-5)
+        << "a carried figure grows with its holder";
+    figure->setParent(nullptr, true);
+    EXPECT_NEAR(glm::distance(figure->transform().localScale(), Vec3(2, 4, 2)), 0, 1e-5);
+    figure->setParent(holder, false);
+    EXPECT_NEAR(glm::distance(figure->transform().localScale(), Vec3(2, 4, 2)), 0, 1e-5)
+        << "without the world pose kept, the local values stay as they are";
+}
