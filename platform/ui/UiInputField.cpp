@@ -17,7 +17,8 @@ ND_COMPONENT(UiInputField) {
         .field("onValueChanged", &UiInputField::onValueChanged)
         .field("onEndEdit", &UiInputField::onEndEdit)
         .op("focus", &UiInputField::focus)
-        .op("endEdit", &UiInputField::endEdit);
+        .op("endEdit", &UiInputField::endEdit)
+        .op("backspace", &UiInputField::backspace);
 }
 
 namespace {
@@ -91,6 +92,13 @@ bool UiInputField::typeByte(unsigned char b) {
     partial_.push_back(static_cast<char>(b));
     missing_ = length - 1;
     return true;
+}
+
+bool UiInputField::backspace() {
+    if (!canEdit()) return false;
+    partial_.clear();
+    missing_ = 0;
+    return typeByte('\b');
 }
 
 bool UiInputField::append(const std::string& character) {

@@ -42,6 +42,9 @@ public:
 
     void focus();
     void endEdit();
+    // What the keyboard's backspace does, for an on-screen erase key: the last character goes
+    // (a half-typed one with it). False when the field cannot be edited or is empty.
+    bool backspace();
     bool isFocused() const { return focused_; }
 
     void onEnable() override;

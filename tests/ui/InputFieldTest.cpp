@@ -77,6 +77,19 @@ TEST(InputField, MultiByteCharactersCountOnceAndEraseWhole) {
     s.type("\b");
     EXPECT_EQ(s.field->text, "a");
     EXPECT_EQ(s.changes.calls, 3);
+
+    // An on-screen erase key does what the keyboard's backspace does, without focus too, and
+    // takes a half-typed character with it.
+    s.type("\xC3");
+    s.field->endEdit();
+    EXPECT_TRUE(s.field->backspace());
+    EXPECT_EQ(s.field->text, "");
+    EXPECT_EQ(s.changes.calls, 4);
+    EXPECT_FALSE(s.field->backspace()) << "nothing left to erase";
+    s.type("b");
+    s.field->interactable = false;
+    EXPECT_FALSE(s.field->backspace());
+    EXPECT_EQ(s.field->text, "b");
 }
 
 TEST(InputField, SetTextCutsToTheLimitAndRaisesOnlyOnChange) {
