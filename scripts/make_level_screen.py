@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level screen: scenes/GamePlay.json and the 25 level roots scenes/levels/LevelNN.json.
+"""Writes the level screen, scenes/GamePlay.json: what every level shares. The level roots are
+the levels' own (scenes/levels/LevelNN.json, from scripts/levels/levelNN.py where generated).
 
 The level screen holds the house (/House), the player (/Player), the neighbour (/Enemy), the 25
 level roots under /Levels, the level-screen managers and the HUD canvas. Objects of GamePlay.json
@@ -12,134 +13,13 @@ anchored to the corner or edge it belongs to and fits inside 1100x640.
 Run: python3 scripts/make_level_screen.py
 """
 import json
-import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-SCENES = os.path.join(ROOT, "scenes")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels"))
+from kit import *  # noqa: E402,F401,F403
+
 LEVELS = 25
-
-# ---------------------------------------------------------------------------------------------
-# The look of the screens (docs/ARCHITECTURE.md): the front end's painted pictures
-# (scenes/sprites/, painted by tools/sprite_art) tinted with its palette.
-
-NAVY = [0.106, 0.137, 0.22, 1]        # cards inside panels
-PANEL = [0.227, 0.298, 0.478, 1]      # the panel pictures' tint
-DIM = [0.03, 0.045, 0.09, 0.78]       # behind a panel that takes the screen
-AMBER = [1.0, 0.698, 0.247, 1]        # the main action; the win
-TEAL = [0.247, 0.757, 0.788, 1]       # OK and other second actions
-RED = [0.898, 0.282, 0.302, 1]        # the loss, danger
-SLATE = [0.29, 0.353, 0.525, 1]       # round icon buttons
-PAPER = [0.961, 0.933, 0.863, 1]      # text on dark (cream)
-MUTED = [0.663, 0.706, 0.808, 1]      # body text and captions
-ON_BRIGHT = [0.165, 0.102, 0.02, 1]   # text and icons on amber, teal or red
-GREEN = [0.36, 0.70, 0.38, 1]         # "you are here" on the hint pictures
-INK_SOFT = [0.16, 0.22, 0.30, 0.96]   # the hint pictures' ground
-CONTROL = [0.05, 0.07, 0.10, 0.42]    # thumb controls: see-through dark
-
-TITLE, BODY, LABEL, SMALL = 44, 26, 30, 22
-
-
-def rect(pos, size, anchor=(0.5, 0.5), pivot=None, stretch=None):
-    """A RectTransform: anchored at `anchor` (or stretched between two anchors)."""
-    if stretch:
-        lo, hi = stretch
-        return {"class": "RectTransform", "fields": {
-            "anchorMin": [lo[0], lo[1], 0], "anchorMax": [hi[0], hi[1], 0],
-            "anchoredPosition": [pos[0], pos[1], 0], "sizeDelta": [size[0], size[1], 0]}}
-    pivot = pivot or anchor
-    return {"class": "RectTransform", "fields": {
-        "anchorMin": [anchor[0], anchor[1], 0], "anchorMax": [anchor[0], anchor[1], 0],
-        "pivot": [pivot[0], pivot[1], 0], "anchoredPosition": [pos[0], pos[1], 0],
-        "sizeDelta": [size[0], size[1], 0]}}
-
-
-FULL = rect((0, 0), (0, 0), stretch=((0, 0), (1, 1)))
-
-
-def image(colour, raycast=True, sprite=None):
-    fields = {"colour": colour}
-    if sprite:
-        fields["sprite"] = sprite
-    if not raycast:
-        fields["raycastTarget"] = False
-    return {"class": "UiImage", "fields": fields}
-
-
-def text_comp(text, size=BODY, align="MiddleCenter", colour=PAPER):
-    return {"class": "UiText", "fields": {"text": text, "fontSize": size, "alignment": align,
-                                          "colour": colour}}
-
-
-def node(name, components=(), children=(), active=True, tag=None, transform=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def label(name, text, pos, size, anchor=(0.5, 0.5), pivot=None, font=BODY, align="MiddleCenter",
-          colour=PAPER, active=True):
-    return node(name, [rect(pos, size, anchor, pivot), text_comp(text, font, align, colour)],
-                active=active)
-
-
-def calls(*pairs):
-    out = []
-    for p in pairs:
-        entry = {"target": p[0], "call": p[1]}
-        if len(p) > 2:
-            entry["arg"] = p[2]
-        out.append(entry)
-    return out
-
-
-def click(on_click):
-    return {"class": "UiButton", "fields": {"onClick": calls(*on_click)}}
-
-
-def icon(name, sprite, pos, side, colour):
-    return node(name, [rect(pos, (side, side)), image(colour, raycast=False, sprite=sprite)])
-
-
-def wide_button(name, caption, pos, size, anchor=(0.5, 0.5), pivot=None, on_click=(),
-                colour=AMBER, sprite_icon=None, active=True, font=None):
-    """The front end's raised wide button: an icon at the left, the caption in capitals. The
-    picture's face sits a little above its lip, so the content moves up with it."""
-    w, h = size
-    font = font or round(h * 0.36)
-    lift = round(h * 0.036, 1)
-    children = []
-    if sprite_icon:
-        children.append(icon("Icon", sprite_icon, (round(-0.33 * w, 1), lift), round(h * 0.5),
-                             ON_BRIGHT))
-        caption_rect = rect((round(0.078 * w, 1), lift), (round(0.78 * w, 1), round(0.7 * h, 1)))
-    else:
-        caption_rect = rect((0, lift), (round(0.875 * w, 1), round(0.7 * h, 1)))
-    children.append(node("Caption", [caption_rect,
-                                     text_comp(caption.upper(), font, "MiddleCenter", ON_BRIGHT)]))
-    return node(name, [rect(pos, size, anchor, pivot), image(colour, sprite="button_wide"),
-                       click(on_click)], children, active=active)
-
-
-def round_button(name, sprite_icon, pos, side, anchor=(0.5, 0.5), pivot=None, on_click=(),
-                 colour=SLATE, caption=None, ink=PAPER, active=True):
-    """The front end's round icon button; in a row it carries its caption underneath."""
-    children = [icon("Icon", sprite_icon, (0, round(side * 0.034, 1)), round(side * 0.52), ink)]
-    if caption:
-        children.append(label("Caption", caption, (0, -(side / 2 + 18)), (170, 30), font=20,
-                              colour=MUTED))
-    return node(name, [rect(pos, (side, side), anchor, pivot),
-                       image(colour, sprite="button_round"), click(on_click)],
-                children, active=active)
 
 
 def touch(name, caption, key, pos, active=True, is_button=False, on_click=()):
@@ -154,13 +34,6 @@ def touch(name, caption, key, pos, active=True, is_button=False, on_click=()):
     return node(name, comps, [node("Caption", [rect((0, 4), (104, 40)),
                                                text_comp(caption, SMALL, "MiddleCenter", PAPER)])],
                 active=active)
-
-
-def sheet(name, sprite, size, children, pos=(0, 0), active=True, components=(), anchor=(0.5, 0.5),
-          pivot=None):
-    """A panel picture in the panel tint."""
-    return node(name, [rect(pos, size, anchor, pivot), image(PANEL, sprite=sprite)] +
-                list(components), children, active=active)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -195,10 +68,6 @@ MISSIONS = [
     "Lead the two children to the finishing areas to say goodbye.",
 ]
 
-DIALOG1 = ("Psst! The neighbour is home. Follow the glowing footprints to the fire alarm in the "
-           "hall and pull it. That will keep him busy.")
-DIALOG3 = ("He fell for it! The back door is locked, but the white key is in the store room. "
-           "Grab it and get out. Keep your distance: he only notices you up close now.")
 
 # ---------------------------------------------------------------------------------------------
 # The house's places (read from the house prefab so the spawns follow it).
@@ -220,275 +89,6 @@ def house_paths():
             walk(c, p)
     walk(root, "")
     return found
-
-
-# ---------------------------------------------------------------------------------------------
-# Shapes.
-
-
-def shape(name, kind, pos, size=None, colour=(1, 1, 1, 1), rot=None, unlit=False, radius=None,
-          height=None, extra=(), children=(), active=True, tag=None):
-    fields = {"shape": kind, "colour": list(colour)}
-    if size is not None:
-        fields["size"] = list(size)
-    if radius is not None:
-        fields["radius"] = radius
-    if height is not None:
-        fields["height"] = height
-    if unlit:
-        fields["receivesLight"] = False
-    t = {"position": list(pos)}
-    if rot:
-        t["rotation"] = list(rot)
-    return node(name, [{"class": "MeshRenderer", "fields": fields}] + list(extra), children,
-                active=active, tag=tag, transform=t)
-
-
-GLOW = [0.45, 1.0, 0.55, 1.0]       # footprints: a soft green that reads on wood and tiles
-GLOW_AREA = [1.0, 0.82, 0.35, 0.55]  # glowing areas: warm gold
-
-
-def footprints(name, points, active=False):
-    """A trail of glowing footprints along the polyline `points` (x, z), left and right in turn."""
-    prints = []
-    step = 0.36
-    n = 0
-    for (x0, z0), (x1, z1) in zip(points, points[1:]):
-        dx, dz = x1 - x0, z1 - z0
-        length = math.hypot(dx, dz)
-        yaw = math.degrees(math.atan2(dx, dz))
-        count = max(1, int(length / step))
-        for i in range(count):
-            t = (i + 0.5) / count
-            side = 0.11 if n % 2 == 0 else -0.11
-            # Perpendicular to the way (right of the walker is +x when facing +z).
-            px = x0 + dx * t + side * (dz / length)
-            pz = z0 + dz * t - side * (dx / length)
-            prints.append(shape(f"Print{n + 1:02d}", "Box", (round(px, 3), 0.012, round(pz, 3)),
-                                (0.13, 0.01, 0.28), GLOW, rot=(0, round(yaw, 1), 0), unlit=True,
-                                children=[shape("Toes", "Box", (0, 0, 0.18), (0.11, 0.01, 0.07),
-                                                GLOW, unlit=True)]))
-            n += 1
-    return node(name, children=prints, active=active)
-
-
-def neighbour_actor(name, keys):
-    """The neighbour as the cutscenes show him: a big man in a green cardigan and brown trousers."""
-    skin, cardigan, trousers, shoes = [0.93, 0.76, 0.62, 1], [0.30, 0.46, 0.32, 1], \
-        [0.40, 0.30, 0.22, 1], [0.15, 0.12, 0.10, 1]
-    parts = [
-        shape("Head", "Sphere", (0, 1.72, 0), colour=skin, radius=0.16),
-        shape("Moustache", "Box", (0, 1.66, 0.15), (0.16, 0.035, 0.03), [0.32, 0.22, 0.16, 1]),
-        shape("Nose", "Sphere", (0, 1.71, 0.16), colour=[0.90, 0.64, 0.52, 1], radius=0.035),
-        shape("Body", "Capsule", (0, 1.22, 0), colour=cardigan, radius=0.26, height=0.8),
-        shape("ArmLeft", "Capsule", (-0.34, 1.18, 0), colour=cardigan, radius=0.08, height=0.68),
-        shape("ArmRight", "Capsule", (0.34, 1.18, 0), colour=cardigan, radius=0.08, height=0.68),
-        shape("LegLeft", "Capsule", (-0.12, 0.42, 0), colour=trousers, radius=0.1, height=0.84),
-        shape("LegRight", "Capsule", (0.12, 0.42, 0), colour=trousers, radius=0.1, height=0.84),
-        shape("ShoeLeft", "Box", (-0.12, 0.05, 0.05), (0.13, 0.1, 0.28), shoes),
-        shape("ShoeRight", "Box", (0.12, 0.05, 0.05), (0.13, 0.1, 0.28), shoes),
-    ]
-    track = {"class": "AnimationTrack", "fields": {"keys": keys, "local": False}}
-    return node(name, [track], parts, transform={"position": keys[0]["position"],
-                                                  "rotation": keys[0]["rotation"]})
-
-
-def key(t, pos, rot):
-    return {"time": t, "position": list(pos), "rotation": list(rot)}
-
-
-def camera(name, keys, fov=62):
-    return node(name, [{"class": "Camera", "fields": {"priority": 10, "fieldOfView": fov}},
-                       {"class": "AnimationTrack", "fields": {"keys": keys, "local": False}}],
-                transform={"position": keys[0]["position"], "rotation": keys[0]["rotation"]})
-
-
-def letterbox(caption):
-    """Black bars above and below the picture while a cutscene plays, with a line of text."""
-    return node("Letterbox", [{"class": "UiCanvas", "fields": {"match": 0.5, "sortOrder": 5}}], [
-        node("Top", [rect((0, 0), (0, 72), anchor=(0, 1), stretch=((0, 1), (1, 1))),
-                     image([0, 0, 0, 1], raycast=False)]),
-        node("Bottom", [rect((0, 0), (0, 72), stretch=((0, 0), (1, 0))),
-                        image([0, 0, 0, 1], raycast=False)],
-             [node("Caption", [FULL, text_comp(caption, SMALL, "MiddleCenter", PAPER)])]),
-    ])
-
-
-def fix_bars(box):
-    # Stretched bars keep their height: pivot on their own edge.
-    top, bottom = box["children"]
-    top["components"][0]["fields"].update({"pivot": [0.5, 1, 0], "anchoredPosition": [0, 0, 0]})
-    bottom["components"][0]["fields"].update({"pivot": [0.5, 0, 0]})
-    return box
-
-
-def item(name, tag, pos, colour, rot=(0, 0, 0)):
-    """A store key: the player's item prefab when there is one, else a key of our own shapes
-    (bow, shaft and bit) with the collider the aim ray meets."""
-    if os.path.exists(os.path.join(SCENES, "prefabs", "items", tag + ".json")):
-        return {"prefab": "items/" + tag, "name": name,
-                "transform": {"position": list(pos), "rotation": list(rot)}}
-    parts = [
-        shape("Bow", "Cylinder", (0, 0, -0.07), colour=colour, radius=0.045, height=0.015),
-        shape("Shaft", "Box", (0, 0, 0.02), (0.018, 0.012, 0.14), colour),
-        shape("Bit", "Box", (0.022, 0, 0.075), (0.03, 0.012, 0.03), colour),
-    ]
-    return node(name, [
-        {"class": "BoxCollider", "fields": {"size": [0.12, 0.05, 0.26]}},
-        {"class": "OutlineHighlight", "enabled": False},
-    ], parts, tag=tag, transform={"position": list(pos), "rotation": list(rot)})
-
-
-# ---------------------------------------------------------------------------------------------
-# Level 1's root.
-
-HALL_X = 12.0
-
-
-def level01():
-    fire_trail = footprints("fireAlarm_FootStep", [(12.0, 1.6), (11.9, 4.0), (11.2, 6.2)])
-    escape_trail = footprints("escape_FootStep", [(11.3, 7.0), (11.3, 11.6), (10.4, 12.6),
-                                                  (8.7, 12.9)])
-    # Which HUD a cutscene hides is set where the level root is placed (the screen's objects).
-    hide_hud = {"class": "ActiveSwitch"}
-    # Opening: from the front garden through the open main door into the hall, while the
-    # neighbour comes down the stairs and goes off to his kitchen.
-    cam1 = camera("CutsceneCamera", [
-        key(0, (12.0, 6.5, -15.0), (15, 0, 0)),
-        key(3.0, (12.0, 2.2, -3.0), (6, 0, 0)),
-        key(4.5, (12.0, 1.7, 0.6), (3, 0, 0)),
-        key(6.5, (12.0, 1.7, 2.6), (3, -10, 0)),
-        key(8.0, (11.8, 1.7, 3.0), (5, -25, 0)),
-    ])
-    actor1 = neighbour_actor("NeighbourActor", [
-        key(0, (13.15, 3.0, 10.6), (0, 180, 0)),
-        key(2.5, (13.15, 3.0, 10.0), (0, 180, 0)),
-        key(5.0, (13.15, 0.15, 5.2), (0, 180, 0)),
-        key(5.8, (13.15, 0, 4.2), (0, 160, 0)),
-        key(7.0, (13.6, 0, 2.8), (0, 90, 0)),
-        key(8.0, (13.7, 0, 2.7), (0, 90, 0)),
-    ])
-    cutscene1 = node("Cutscene1", [hide_hud], [cam1, actor1,
-                                               fix_bars(letterbox("Next door lives a very grumpy man..."))],
-                     active=False)
-    # Cutscene 2: the alarm rings; the neighbour storms out of the kitchen to the alarm, stares
-    # at it, and stomps back up the stairs (EnemyTransFormPosition is on the landing).
-    cam2 = camera("CutsceneCamera", [
-        key(0, (12.6, 1.9, 1.2), (8, -20, 0)),
-        key(6.0, (12.3, 1.9, 2.0), (10, -28, 0)),
-    ])
-    actor2 = neighbour_actor("NeighbourActor", [
-        key(0, (13.7, 0, 2.7), (0, -90, 0)),
-        key(1.4, (11.8, 0, 5.4), (0, -40, 0)),
-        key(2.2, (11.1, 0, 6.3), (0, -90, 0)),
-        key(3.2, (11.1, 0, 6.3), (0, -60, 0)),
-        key(3.8, (11.1, 0, 6.3), (0, -110, 0)),
-        key(4.6, (13.15, 0, 4.6), (0, 0, 0)),
-        key(6.0, (13.15, 1.6, 7.4), (0, 0, 0)),
-    ])
-    cutscene2 = node("Cutscene2", [hide_hud], [cam2, actor2,
-                                               fix_bars(letterbox("RIIING! Who is playing with my alarm?!"))],
-                     active=False)
-    exit_glow = node("LevelCompleteMagicEuraParticle", [
-        {"class": "ParticleSystem", "fields": {"emissionRate": 18, "startSpeed": 0.6,
-                                               "startLifetime": 1.6, "startSize": 0.07,
-                                               "gravityModifier": -0.05, "coneAngle": 40,
-                                               "maxParticles": 60, "seed": 11}},
-    ], [
-        shape("LevelCompleteMagicEura", "Cylinder", (0, 0.01, 0), colour=GLOW_AREA, radius=0.7,
-              height=0.02, unlit=True),
-        node("Glow", [{"class": "Light", "fields": {"type": "Point", "color": [1.0, 0.8, 0.4, 1],
-                                                    "intensity": 0.9, "range": 3.0}}],
-             transform={"position": [0, 0.8, 0]}),
-    ], active=False, transform={"position": [11.2, 0, 15.3], "rotation": [-90, 0, 0]})
-
-    dialogs = node("Dialogs", [
-        {"class": "UiCanvas", "fields": {"match": 0.5, "sortOrder": 20}},
-        {"class": "dialoges", "fields": {"Dialouge1": "Dialogs/Dialouge1",
-                                         "Dialouge3": "Dialogs/Dialouge3"}},
-    ], [dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff"),
-                                          ("", "Level1_Cutscene1.Dialog1Close")],
-                   view=((11.9, 1.75, 3.4), (14, -24, 0))),
-        dialog_box("Dialouge3", DIALOG3, [("Dialogs", "dialoges.Dialogesoff")])])
-
-    props = node("Props", children=[
-        # The crate in the store room the white key lies on.
-        shape("Crate", "Box", (8.0, 0.35, 12.9), (0.7, 0.7, 0.7), [0.62, 0.45, 0.26, 1],
-              extra=[{"class": "BoxCollider", "fields": {"size": [0.7, 0.7, 0.7]}}],
-              children=[shape("Lid", "Box", (0, 0.36, 0), (0.74, 0.03, 0.74),
-                              [0.50, 0.35, 0.20, 1])]),
-        shape("Doormat", "Box", (12.0, 0.014, -0.5), (1.0, 0.012, 0.6), [0.45, 0.30, 0.18, 1]),
-    ])
-    # The neighbour's security camera at the top of the stairs, watching the upper steps: a
-    # player who climbs into its red beam is seen, and the level is lost.
-    security = node("SecurityCamera", transform={"position": [13.15, 2.6, 10.0]}, children=[
-        shape("Housing", "Box", (0, 2.9, 0.2), (0.22, 0.16, 0.34), [0.88, 0.88, 0.86, 1],
-              rot=(30, 180, 0), children=[
-                  shape("Lens", "Cylinder", (0, 0, 0.18), colour=[0.08, 0.08, 0.1, 1],
-                        radius=0.05, height=0.04, rot=(90, 0, 0)),
-                  shape("Led", "Sphere", (0.07, 0.05, 0.17), colour=[1, 0.1, 0.05, 1],
-                        radius=0.015, unlit=True)]),
-        shape("Mount", "Box", (0, 3.05, 0.35), (0.06, 0.2, 0.06), [0.6, 0.6, 0.6, 1]),
-        node("Rays", [
-            {"class": "MeshRenderer", "fields": {"shape": "Box", "size": [1.4, 1.3, 1.7],
-                                                 "colour": [1, 0.15, 0.1, 0.16],
-                                                 "receivesLight": False}},
-            {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [1.4, 1.3, 1.7]}},
-            {"class": "CameraRaysDetected"},
-        ], transform={"position": [0, 0.1, -1.3]}),
-    ])
-    playerthings = node("Playerthings", children=[
-        shape("Backpack", "Box", (12.9, 0.22, -0.6), (0.34, 0.44, 0.22), [0.85, 0.32, 0.18, 1],
-              children=[shape("Pocket", "Box", (0, -0.07, 0.12), (0.26, 0.18, 0.04),
-                              [0.72, 0.25, 0.14, 1])]),
-    ])
-    script = {"class": "Level1_Cutscene1", "fields": {
-        "Playerthings": "Playerthings",
-        "Cutscene1": "Cutscene1",
-        "Cutscene2": "Cutscene2",
-        "EnemyTransFormPosition": "EnemyTransFormPosition",
-        "LevelCompleteMagicEuraParticle": "LevelCompleteMagicEuraParticle",
-        "fireAlarm_FootStep": "fireAlarm_FootStep",
-        "escape_FootStep": "escape_FootStep",
-        "HintKey": "HintKey",
-        "Cutscene1Offtime": 8,
-        "Cutscene2Offtime": 6,
-    }}
-    return {"object": node("Level01", [script], [
-        dialogs, cutscene1, cutscene2,
-        node("EnemyTransFormPosition", transform={"position": [13.15, 3.0, 11.2],
-                                                  "rotation": [0, 0, 0]}),
-        playerthings, fire_trail, escape_trail, exit_glow, props, security,
-        node("Places", children=[
-            node("StoreRoomDoorFront", transform={"position": [11.0, 0, 12.6],
-                                                  "rotation": [0, -90, 0]}),
-            node("CrateFront", transform={"position": [8.9, 0, 12.9], "rotation": [0, -90, 0]}),
-            node("BackDoorFront", transform={"position": [11.2, 0, 14.8],
-                                             "rotation": [0, 0, 0]})]),
-        item("HintKey", "StoreKeyWhite", (8.0, 0.715, 12.9), [0.96, 0.96, 0.92, 1], (0, 30, 0)),
-        item("StoreKeyRed", "StoreKeyRed", (10.4, 0.905, 1.1), [0.85, 0.15, 0.12, 1], (0, -60, 0)),
-    ])}
-
-
-def dialog_box(name, text, close_calls, view=None):
-    """A dialog: a card to the left of the thumb controls, its text, and a close button. With
-    `view` (position, rotation) it brings its own camera: the picture behind a dialog that shows
-    while the player is out of play."""
-    extra = []
-    if view:
-        extra.append(node("View", [{"class": "Camera", "fields": {"priority": 5,
-                                                                  "fieldOfView": 62}}],
-                          transform={"position": list(view[0]), "rotation": list(view[1])}))
-    return node(name, [rect((-70, -80), (620, 220)), image(PANEL, sprite="panel_dialog")],
-                extra + [
-        label("Text", text, (-10, 38), (560, 124), font=BODY),
-        wide_button("btnClose", "OK", (-24, 20), (160, 56), anchor=(1, 0), pivot=(1, 0),
-                    on_click=close_calls, colour=TEAL),
-    ], active=False)
-
-
-def empty_level(n):
-    return {"object": node(f"Level{n:02d}")}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -800,22 +400,12 @@ def enemy_stand_in():
     ], [body, caught, attack_camera], tag="Enemy", transform=start)
 
 
-def write(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
     gp = os.path.join(SCENES, "GamePlay.json")
     existing = []
     if os.path.exists(gp):
         with open(gp) as f:
             existing = json.load(f)["objects"]
-    os.makedirs(os.path.join(SCENES, "levels"), exist_ok=True)
-    write(os.path.join(SCENES, "levels", "Level01.json"), level01())
-    for n in range(2, LEVELS + 1):
-        write(os.path.join(SCENES, "levels", f"Level{n:02d}.json"), empty_level(n))
     write(gp, game_play(existing))
 
 

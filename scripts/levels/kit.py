@@ -1,0 +1,350 @@
+"""The words level generators are written in: the scene-file objects every level uses (shapes,
+UI elements in the level screen's look, items, footprint trails, glowing areas, dialogs, cutscene
+cameras and actors, hint pages and pictures, place markers) and the level root that carries what
+the level screen reads from a level (mission, spawn, hints).
+
+A level's generator (scripts/levels/levelNN.py) does `from kit import *`, builds its root step by
+step and ends with `write_level(N, root)`; the level screen's generator uses the same UI words.
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+SCENES = os.path.join(ROOT, "scenes")
+
+# ---------------------------------------------------------------------------------------------
+# The look of the screens (docs/ARCHITECTURE.md): the front end's painted pictures
+# (scenes/sprites/, painted by tools/sprite_art) tinted with its palette.
+
+NAVY = [0.106, 0.137, 0.22, 1]        # cards inside panels
+PANEL = [0.227, 0.298, 0.478, 1]      # the panel pictures' tint
+DIM = [0.03, 0.045, 0.09, 0.78]       # behind a panel that takes the screen
+AMBER = [1.0, 0.698, 0.247, 1]        # the main action; the win
+TEAL = [0.247, 0.757, 0.788, 1]       # OK and other second actions
+RED = [0.898, 0.282, 0.302, 1]        # the loss, danger
+SLATE = [0.29, 0.353, 0.525, 1]       # round icon buttons
+PAPER = [0.961, 0.933, 0.863, 1]      # text on dark (cream)
+MUTED = [0.663, 0.706, 0.808, 1]      # body text and captions
+ON_BRIGHT = [0.165, 0.102, 0.02, 1]   # text and icons on amber, teal or red
+GREEN = [0.36, 0.70, 0.38, 1]         # "you are here" on the hint pictures
+INK_SOFT = [0.16, 0.22, 0.30, 0.96]   # the hint pictures' ground
+CONTROL = [0.05, 0.07, 0.10, 0.42]    # thumb controls: see-through dark
+
+TITLE, BODY, LABEL, SMALL = 44, 26, 30, 22
+
+
+def rect(pos, size, anchor=(0.5, 0.5), pivot=None, stretch=None):
+    """A RectTransform: anchored at `anchor` (or stretched between two anchors)."""
+    if stretch:
+        lo, hi = stretch
+        return {"class": "RectTransform", "fields": {
+            "anchorMin": [lo[0], lo[1], 0], "anchorMax": [hi[0], hi[1], 0],
+            "anchoredPosition": [pos[0], pos[1], 0], "sizeDelta": [size[0], size[1], 0]}}
+    pivot = pivot or anchor
+    return {"class": "RectTransform", "fields": {
+        "anchorMin": [anchor[0], anchor[1], 0], "anchorMax": [anchor[0], anchor[1], 0],
+        "pivot": [pivot[0], pivot[1], 0], "anchoredPosition": [pos[0], pos[1], 0],
+        "sizeDelta": [size[0], size[1], 0]}}
+
+
+FULL = rect((0, 0), (0, 0), stretch=((0, 0), (1, 1)))
+
+
+def image(colour, raycast=True, sprite=None):
+    fields = {"colour": colour}
+    if sprite:
+        fields["sprite"] = sprite
+    if not raycast:
+        fields["raycastTarget"] = False
+    return {"class": "UiImage", "fields": fields}
+
+
+def text_comp(text, size=BODY, align="MiddleCenter", colour=PAPER):
+    return {"class": "UiText", "fields": {"text": text, "fontSize": size, "alignment": align,
+                                          "colour": colour}}
+
+
+def node(name, components=(), children=(), active=True, tag=None, transform=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if transform:
+        o["transform"] = transform
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def label(name, text, pos, size, anchor=(0.5, 0.5), pivot=None, font=BODY, align="MiddleCenter",
+          colour=PAPER, active=True):
+    return node(name, [rect(pos, size, anchor, pivot), text_comp(text, font, align, colour)],
+                active=active)
+
+
+def calls(*pairs):
+    out = []
+    for p in pairs:
+        entry = {"target": p[0], "call": p[1]}
+        if len(p) > 2:
+            entry["arg"] = p[2]
+        out.append(entry)
+    return out
+
+
+def click(on_click):
+    return {"class": "UiButton", "fields": {"onClick": calls(*on_click)}}
+
+
+def icon(name, sprite, pos, side, colour):
+    return node(name, [rect(pos, (side, side)), image(colour, raycast=False, sprite=sprite)])
+
+
+def wide_button(name, caption, pos, size, anchor=(0.5, 0.5), pivot=None, on_click=(),
+                colour=AMBER, sprite_icon=None, active=True, font=None):
+    """The front end's raised wide button: an icon at the left, the caption in capitals. The
+    picture's face sits a little above its lip, so the content moves up with it."""
+    w, h = size
+    font = font or round(h * 0.36)
+    lift = round(h * 0.036, 1)
+    children = []
+    if sprite_icon:
+        children.append(icon("Icon", sprite_icon, (round(-0.33 * w, 1), lift), round(h * 0.5),
+                             ON_BRIGHT))
+        caption_rect = rect((round(0.078 * w, 1), lift), (round(0.78 * w, 1), round(0.7 * h, 1)))
+    else:
+        caption_rect = rect((0, lift), (round(0.875 * w, 1), round(0.7 * h, 1)))
+    children.append(node("Caption", [caption_rect,
+                                     text_comp(caption.upper(), font, "MiddleCenter", ON_BRIGHT)]))
+    return node(name, [rect(pos, size, anchor, pivot), image(colour, sprite="button_wide"),
+                       click(on_click)], children, active=active)
+
+
+def round_button(name, sprite_icon, pos, side, anchor=(0.5, 0.5), pivot=None, on_click=(),
+                 colour=SLATE, caption=None, ink=PAPER, active=True):
+    """The front end's round icon button; in a row it carries its caption underneath."""
+    children = [icon("Icon", sprite_icon, (0, round(side * 0.034, 1)), round(side * 0.52), ink)]
+    if caption:
+        children.append(label("Caption", caption, (0, -(side / 2 + 18)), (170, 30), font=20,
+                              colour=MUTED))
+    return node(name, [rect(pos, (side, side), anchor, pivot),
+                       image(colour, sprite="button_round"), click(on_click)],
+                children, active=active)
+
+
+
+
+def sheet(name, sprite, size, children, pos=(0, 0), active=True, components=(), anchor=(0.5, 0.5),
+          pivot=None):
+    """A panel picture in the panel tint."""
+    return node(name, [rect(pos, size, anchor, pivot), image(PANEL, sprite=sprite)] +
+                list(components), children, active=active)
+
+# ---------------------------------------------------------------------------------------------
+# Shapes.
+
+
+def shape(name, kind, pos, size=None, colour=(1, 1, 1, 1), rot=None, unlit=False, radius=None,
+          height=None, extra=(), children=(), active=True, tag=None):
+    fields = {"shape": kind, "colour": list(colour)}
+    if size is not None:
+        fields["size"] = list(size)
+    if radius is not None:
+        fields["radius"] = radius
+    if height is not None:
+        fields["height"] = height
+    if unlit:
+        fields["receivesLight"] = False
+    t = {"position": list(pos)}
+    if rot:
+        t["rotation"] = list(rot)
+    return node(name, [{"class": "MeshRenderer", "fields": fields}] + list(extra), children,
+                active=active, tag=tag, transform=t)
+
+
+GLOW = [0.45, 1.0, 0.55, 1.0]       # footprints: a soft green that reads on wood and tiles
+GLOW_AREA = [1.0, 0.82, 0.35, 0.55]  # glowing areas: warm gold
+
+
+def footprints(name, points, active=False):
+    """A trail of glowing footprints along the polyline `points` (x, z), left and right in turn."""
+    prints = []
+    step = 0.36
+    n = 0
+    for (x0, z0), (x1, z1) in zip(points, points[1:]):
+        dx, dz = x1 - x0, z1 - z0
+        length = math.hypot(dx, dz)
+        yaw = math.degrees(math.atan2(dx, dz))
+        count = max(1, int(length / step))
+        for i in range(count):
+            t = (i + 0.5) / count
+            side = 0.11 if n % 2 == 0 else -0.11
+            # Perpendicular to the way (right of the walker is +x when facing +z).
+            px = x0 + dx * t + side * (dz / length)
+            pz = z0 + dz * t - side * (dx / length)
+            prints.append(shape(f"Print{n + 1:02d}", "Box", (round(px, 3), 0.012, round(pz, 3)),
+                                (0.13, 0.01, 0.28), GLOW, rot=(0, round(yaw, 1), 0), unlit=True,
+                                children=[shape("Toes", "Box", (0, 0, 0.18), (0.11, 0.01, 0.07),
+                                                GLOW, unlit=True)]))
+            n += 1
+    return node(name, children=prints, active=active)
+
+
+def neighbour_actor(name, keys):
+    """The neighbour as the cutscenes show him: a big man in a green cardigan and brown trousers."""
+    skin, cardigan, trousers, shoes = [0.93, 0.76, 0.62, 1], [0.30, 0.46, 0.32, 1], \
+        [0.40, 0.30, 0.22, 1], [0.15, 0.12, 0.10, 1]
+    parts = [
+        shape("Head", "Sphere", (0, 1.72, 0), colour=skin, radius=0.16),
+        shape("Moustache", "Box", (0, 1.66, 0.15), (0.16, 0.035, 0.03), [0.32, 0.22, 0.16, 1]),
+        shape("Nose", "Sphere", (0, 1.71, 0.16), colour=[0.90, 0.64, 0.52, 1], radius=0.035),
+        shape("Body", "Capsule", (0, 1.22, 0), colour=cardigan, radius=0.26, height=0.8),
+        shape("ArmLeft", "Capsule", (-0.34, 1.18, 0), colour=cardigan, radius=0.08, height=0.68),
+        shape("ArmRight", "Capsule", (0.34, 1.18, 0), colour=cardigan, radius=0.08, height=0.68),
+        shape("LegLeft", "Capsule", (-0.12, 0.42, 0), colour=trousers, radius=0.1, height=0.84),
+        shape("LegRight", "Capsule", (0.12, 0.42, 0), colour=trousers, radius=0.1, height=0.84),
+        shape("ShoeLeft", "Box", (-0.12, 0.05, 0.05), (0.13, 0.1, 0.28), shoes),
+        shape("ShoeRight", "Box", (0.12, 0.05, 0.05), (0.13, 0.1, 0.28), shoes),
+    ]
+    track = {"class": "AnimationTrack", "fields": {"keys": keys, "local": False}}
+    return node(name, [track], parts, transform={"position": keys[0]["position"],
+                                                  "rotation": keys[0]["rotation"]})
+
+
+def key(t, pos, rot):
+    return {"time": t, "position": list(pos), "rotation": list(rot)}
+
+
+def camera(name, keys, fov=62):
+    return node(name, [{"class": "Camera", "fields": {"priority": 10, "fieldOfView": fov}},
+                       {"class": "AnimationTrack", "fields": {"keys": keys, "local": False}}],
+                transform={"position": keys[0]["position"], "rotation": keys[0]["rotation"]})
+
+
+def letterbox(caption):
+    """Black bars above and below the picture while a cutscene plays, with a line of text. The
+    stretched bars keep their height: each pivots on its own edge."""
+    box = node("Letterbox", [{"class": "UiCanvas", "fields": {"match": 0.5, "sortOrder": 5}}], [
+        node("Top", [rect((0, 0), (0, 72), anchor=(0, 1), stretch=((0, 1), (1, 1))),
+                     image([0, 0, 0, 1], raycast=False)]),
+        node("Bottom", [rect((0, 0), (0, 72), stretch=((0, 0), (1, 0))),
+                        image([0, 0, 0, 1], raycast=False)],
+             [node("Caption", [FULL, text_comp(caption, SMALL, "MiddleCenter", PAPER)])]),
+    ])
+    top, bottom = box["children"]
+    top["components"][0]["fields"].update({"pivot": [0.5, 1, 0], "anchoredPosition": [0, 0, 0]})
+    bottom["components"][0]["fields"].update({"pivot": [0.5, 0, 0]})
+    return box
+
+
+def item(name, tag, pos, colour, rot=(0, 0, 0)):
+    """A store key: the player's item prefab when there is one, else a key of our own shapes
+    (bow, shaft and bit) with the collider the aim ray meets."""
+    if os.path.exists(os.path.join(SCENES, "prefabs", "items", tag + ".json")):
+        return {"prefab": "items/" + tag, "name": name,
+                "transform": {"position": list(pos), "rotation": list(rot)}}
+    parts = [
+        shape("Bow", "Cylinder", (0, 0, -0.07), colour=colour, radius=0.045, height=0.015),
+        shape("Shaft", "Box", (0, 0, 0.02), (0.018, 0.012, 0.14), colour),
+        shape("Bit", "Box", (0.022, 0, 0.075), (0.03, 0.012, 0.03), colour),
+    ]
+    return node(name, [
+        {"class": "BoxCollider", "fields": {"size": [0.12, 0.05, 0.26]}},
+        {"class": "OutlineHighlight", "enabled": False},
+    ], parts, tag=tag, transform={"position": list(pos), "rotation": list(rot)})
+
+
+
+def dialog_box(name, text, close_calls, view=None):
+    """A dialog: a card to the left of the thumb controls, its text, and a close button. With
+    `view` (position, rotation) it brings its own camera: the picture behind a dialog that shows
+    while the player is out of play."""
+    extra = []
+    if view:
+        extra.append(node("View", [{"class": "Camera", "fields": {"priority": 5,
+                                                                  "fieldOfView": 62}}],
+                          transform={"position": list(view[0]), "rotation": list(view[1])}))
+    return node(name, [rect((-70, -80), (620, 220)), image(PANEL, sprite="panel_dialog")],
+                extra + [
+        label("Text", text, (-10, 38), (560, 124), font=BODY),
+        wide_button("btnClose", "OK", (-24, 20), (160, 56), anchor=(1, 0), pivot=(1, 0),
+                    on_click=close_calls, colour=TEAL),
+    ], active=False)
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------------------------------------
+# Places, cutscenes, glowing areas, dialogs.
+
+
+def place(name, pos, yaw=0):
+    """A place marker: where something stands or starts, facing `yaw` degrees about the up axis."""
+    return node(name, transform={"position": list(pos), "rotation": [0, yaw, 0]})
+
+
+def places(*markers):
+    return node("Places", children=markers)
+
+
+def cutscene(name, caption, camera_keys, actor_keys):
+    """A cutscene object, off until the level's script shows it: the camera and the neighbour on
+    their tracks (world poses, `key(seconds, position, rotation)`), and the letterbox with its
+    line of text."""
+    return node(name, [{"class": "ActiveSwitch"}], [
+        camera("CutsceneCamera", camera_keys), neighbour_actor("NeighbourActor", actor_keys),
+        letterbox(caption)], active=False)
+
+
+def glowing_area(name, pos, disc, radius=0.7, seed=11, active=False):
+    """A glowing area on the floor: a gold disc named `disc`, rising sparks and a warm light."""
+    return node(name, [
+        {"class": "ParticleSystem", "fields": {"emissionRate": 18, "startSpeed": 0.6,
+                                               "startLifetime": 1.6, "startSize": 0.07,
+                                               "gravityModifier": -0.05, "coneAngle": 40,
+                                               "maxParticles": 60, "seed": seed}},
+    ], [
+        shape(disc, "Cylinder", (0, 0.01, 0), colour=GLOW_AREA, radius=radius, height=0.02,
+              unlit=True),
+        node("Glow", [{"class": "Light", "fields": {"type": "Point", "color": [1.0, 0.8, 0.4, 1],
+                                                    "intensity": 0.9, "range": 3.0}}],
+             transform={"position": [0, 0.8, 0]}),
+    ], active=active, transform={"position": list(pos), "rotation": [-90, 0, 0]})
+
+
+def dialogs(*boxes):
+    """The level's dialogs: a canvas above the HUD with the level's `dialoges`, whose fields are
+    the boxes by their names (`Dialouge1` to `Dialouge4`, made with `dialog_box`)."""
+    return node("Dialogs", [
+        {"class": "UiCanvas", "fields": {"match": 0.5, "sortOrder": 20}},
+        {"class": "dialoges", "fields": {b["name"]: "Dialogs/" + b["name"] for b in boxes}},
+    ], boxes)
+
+
+# ---------------------------------------------------------------------------------------------
+# The house's door pairs: a closed panel in the doorway and the same door swung open, one of the
+# two shown at a time. Levels that open or shut a doorway show one and hide the other.
+
+DOOR_PAIRS = {
+    "Main": ("ClosedMainDoor", "OpenMainDoor"),
+    "Kitchen": ("KitchenClosedRoomDoor", "KitchenOpenRoomDoor2"),
+    "UpperMostRightRoom": ("ClosedUpperMostRightRoomDoor", "OpenUpperMostRightRoomDoor"),
+    "UpperRoomMostRight": ("ClosedUpperRoomMostRight", "OpenUpperRoomMostRight"),
+    "UpperRoomWithStairs": ("ClosedUpperRoomWithStairs", "OpenUpperRoomWithStairs"),
+    "UpperRoomRight": ("ClosedUpperRoomRight", "OpenUpperRoomRight"),
+    "DoorWithStairs": ("ClosedDoorWithStairs", "OpenDoorWithStairs"),
+}
+
+
+def door_pair(which):
+    """The level-screen paths of a door pair of the house: (closed, open)."""
+    closed, opened = DOOR_PAIRS[which]
+    return "/House/Doors/" + closed, "/House/Doors/" + opened

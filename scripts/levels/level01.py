@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Level 1's root, scenes/levels/Level01.json: the opening cutscene from the front garden into
+the hall, the trail to the fire alarm, the alarm's cutscene, the trail to the store room's crate
+with the white key, and the glowing back door that the key opens.
+
+Run: python3 scripts/levels/level01.py
+"""
+from kit import *
+
+DIALOG1 = ("Psst! The neighbour is home. Follow the glowing footprints to the fire alarm in the "
+           "hall and pull it. That will keep him busy.")
+DIALOG3 = ("He fell for it! The back door is locked, but the white key is in the store room. "
+           "Grab it and get out. Keep your distance: he only notices you up close now.")
+
+
+def level01():
+    # The way to the alarm from the spawn, and from the alarm to the store room's crate.
+    fire_trail = footprints("fireAlarm_FootStep", [(12.0, 1.6), (11.9, 4.0), (11.2, 6.2)])
+    escape_trail = footprints("escape_FootStep", [(11.3, 7.0), (11.3, 11.6), (10.4, 12.6),
+                                                  (8.7, 12.9)])
+    # Opening: from the front garden through the open main door into the hall, while the
+    # neighbour comes down the stairs and goes off to his kitchen.
+    cutscene1 = cutscene("Cutscene1", "Next door lives a very grumpy man...", [
+        key(0, (12.0, 6.5, -15.0), (15, 0, 0)),
+        key(3.0, (12.0, 2.2, -3.0), (6, 0, 0)),
+        key(4.5, (12.0, 1.7, 0.6), (3, 0, 0)),
+        key(6.5, (12.0, 1.7, 2.6), (3, -10, 0)),
+        key(8.0, (11.8, 1.7, 3.0), (5, -25, 0)),
+    ], [
+        key(0, (13.15, 3.0, 10.6), (0, 180, 0)),
+        key(2.5, (13.15, 3.0, 10.0), (0, 180, 0)),
+        key(5.0, (13.15, 0.15, 5.2), (0, 180, 0)),
+        key(5.8, (13.15, 0, 4.2), (0, 160, 0)),
+        key(7.0, (13.6, 0, 2.8), (0, 90, 0)),
+        key(8.0, (13.7, 0, 2.7), (0, 90, 0)),
+    ])
+    # The alarm rings; the neighbour storms out of the kitchen to the alarm, stares at it, and
+    # stomps back up the stairs (EnemyTransFormPosition is on the landing).
+    cutscene2 = cutscene("Cutscene2", "RIIING! Who is playing with my alarm?!", [
+        key(0, (12.6, 1.9, 1.2), (8, -20, 0)),
+        key(6.0, (12.3, 1.9, 2.0), (10, -28, 0)),
+    ], [
+        key(0, (13.7, 0, 2.7), (0, -90, 0)),
+        key(1.4, (11.8, 0, 5.4), (0, -40, 0)),
+        key(2.2, (11.1, 0, 6.3), (0, -90, 0)),
+        key(3.2, (11.1, 0, 6.3), (0, -60, 0)),
+        key(3.8, (11.1, 0, 6.3), (0, -110, 0)),
+        key(4.6, (13.15, 0, 4.6), (0, 0, 0)),
+        key(6.0, (13.15, 1.6, 7.4), (0, 0, 0)),
+    ])
+    exit_glow = glowing_area("LevelCompleteMagicEuraParticle", (11.2, 0, 15.3),
+                             disc="LevelCompleteMagicEura")
+    story = dialogs(
+        dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff"),
+                                          ("", "Level1_Cutscene1.Dialog1Close")],
+                   view=((11.9, 1.75, 3.4), (14, -24, 0))),
+        dialog_box("Dialouge3", DIALOG3, [("Dialogs", "dialoges.Dialogesoff")]))
+
+    props = node("Props", children=[
+        # The crate in the store room the white key lies on.
+        shape("Crate", "Box", (8.0, 0.35, 12.9), (0.7, 0.7, 0.7), [0.62, 0.45, 0.26, 1],
+              extra=[{"class": "BoxCollider", "fields": {"size": [0.7, 0.7, 0.7]}}],
+              children=[shape("Lid", "Box", (0, 0.36, 0), (0.74, 0.03, 0.74),
+                              [0.50, 0.35, 0.20, 1])]),
+        shape("Doormat", "Box", (12.0, 0.014, -0.5), (1.0, 0.012, 0.6), [0.45, 0.30, 0.18, 1]),
+    ])
+    # The neighbour's security camera at the top of the stairs, watching the upper steps: a
+    # player who climbs into its red beam is seen, and the level is lost.
+    security = node("SecurityCamera", transform={"position": [13.15, 2.6, 10.0]}, children=[
+        shape("Housing", "Box", (0, 2.9, 0.2), (0.22, 0.16, 0.34), [0.88, 0.88, 0.86, 1],
+              rot=(30, 180, 0), children=[
+                  shape("Lens", "Cylinder", (0, 0, 0.18), colour=[0.08, 0.08, 0.1, 1],
+                        radius=0.05, height=0.04, rot=(90, 0, 0)),
+                  shape("Led", "Sphere", (0.07, 0.05, 0.17), colour=[1, 0.1, 0.05, 1],
+                        radius=0.015, unlit=True)]),
+        shape("Mount", "Box", (0, 3.05, 0.35), (0.06, 0.2, 0.06), [0.6, 0.6, 0.6, 1]),
+        node("Rays", [
+            {"class": "MeshRenderer", "fields": {"shape": "Box", "size": [1.4, 1.3, 1.7],
+                                                 "colour": [1, 0.15, 0.1, 0.16],
+                                                 "receivesLight": False}},
+            {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [1.4, 1.3, 1.7]}},
+            {"class": "CameraRaysDetected"},
+        ], transform={"position": [0, 0.1, -1.3]}),
+    ])
+    playerthings = node("Playerthings", children=[
+        shape("Backpack", "Box", (12.9, 0.22, -0.6), (0.34, 0.44, 0.22), [0.85, 0.32, 0.18, 1],
+              children=[shape("Pocket", "Box", (0, -0.07, 0.12), (0.26, 0.18, 0.04),
+                              [0.72, 0.25, 0.14, 1])]),
+    ])
+    script = {"class": "Level1_Cutscene1", "fields": {
+        "Playerthings": "Playerthings",
+        "Cutscene1": "Cutscene1",
+        "Cutscene2": "Cutscene2",
+        "EnemyTransFormPosition": "EnemyTransFormPosition",
+        "LevelCompleteMagicEuraParticle": "LevelCompleteMagicEuraParticle",
+        "fireAlarm_FootStep": "fireAlarm_FootStep",
+        "escape_FootStep": "escape_FootStep",
+        "HintKey": "HintKey",
+        "Cutscene1Offtime": 8,
+        "Cutscene2Offtime": 6,
+    }}
+    return {"object": node("Level01", [script], [
+        story, cutscene1, cutscene2,
+        place("EnemyTransFormPosition", (13.15, 3.0, 11.2)),
+        playerthings, fire_trail, escape_trail, exit_glow, props, security,
+        places(place("StoreRoomDoorFront", (11.0, 0, 12.6), -90),
+               place("CrateFront", (8.9, 0, 12.9), -90),
+               place("BackDoorFront", (11.2, 0, 14.8))),
+        item("HintKey", "StoreKeyWhite", (8.0, 0.715, 12.9), [0.96, 0.96, 0.92, 1], (0, 30, 0)),
+        item("StoreKeyRed", "StoreKeyRed", (10.4, 0.905, 1.1), [0.85, 0.15, 0.12, 1], (0, -60, 0)),
+    ])}
+
+
+if __name__ == "__main__":
+    write(os.path.join(SCENES, "levels", "Level01.json"), level01())
