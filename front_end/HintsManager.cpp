@@ -1,8 +1,10 @@
 #include "front_end/HintsManager.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
+#include "game_flow/LevelBrief.h"
 #include "game_flow/LevelScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -51,11 +53,43 @@ ND_COMPONENT(HintsManager) {
         .op("Reset", &HintsManager::Reset);
 }
 
+// The current level's hint objects and pictures come from the brief on its root.
 void HintsManager::start() {
     const int level = currentLevel();
+    if (LevelBrief* brief = LevelBrief::current.tryGet(); brief && level >= 1) {
+        levelEntry(Levels, level).Hints = brief->hints;
+        for (const Ref<GameObject>& picture : brief->hintPictures)
+            World::guarded(&gameObject(), this, "start", [&] {
+                Ref<GameObject>* field = pictureField(picture->name());
+                if (!field)
+                    throw std::runtime_error(picture->path() +
+                                             " is named after no hint picture of HintsManager");
+                *field = picture;
+            });
+    }
     const bool hasHints = level >= 1 && level <= int(Levels.size()) &&
                           !Levels[std::size_t(level - 1)].Hints.empty();
     if (!hasHints) HintBtn->setActive(false);
+}
+
+Ref<GameObject>* HintsManager::pictureField(std::string_view name) {
+    for (auto& [fieldName, field] : pictures())
+        if (fieldName == name) return field;
+    return nullptr;
+}
+
+std::array<std::pair<std::string_view, Ref<GameObject>*>, 11> HintsManager::pictures() {
+    return {{{"KeyHintImage", &KeyHintImage},
+             {"WaterGunHintImage", &WaterGunHintImage},
+             {"WaterBottleHintImage", &WaterBottleHintImage},
+             {"NapkinHintImage", &NapkinHintImage},
+             {"SavePointHintImage", &SavePointHintImage},
+             {"TorchHintImage", &TorchHintImage},
+             {"CellsHintImage", &CellsHintImage},
+             {"AppleHintImage", &AppleHintImage},
+             {"OilPumpHintImage", &OilPumpHintImage},
+             {"FridgeHintImage", &FridgeHintImage},
+             {"PlateHintImage", &PlateHintImage}}};
 }
 
 // No internet check: a hint asked for with no video ready simply gives nothing.
@@ -108,10 +142,7 @@ void HintsManager::TorchHint() {
 
 // Pictures a level screen does not carry are left alone.
 void HintsManager::Reset() {
-    for (Ref<GameObject>* picture :
-         {&KeyHintImage, &WaterGunHintImage, &WaterBottleHintImage, &NapkinHintImage,
-          &SavePointHintImage, &TorchHintImage, &CellsHintImage, &AppleHintImage,
-          &OilPumpHintImage, &FridgeHintImage, &PlateHintImage})
+    for (auto& [name, picture] : pictures())
         if (GameObject* o = picture->tryGet()) o->setActive(false);
 }
 

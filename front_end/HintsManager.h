@@ -18,9 +18,13 @@
 //   11  AppleLvl8Hint          8      0       -                             FridgeHintImage
 //   12  PlateLvl9Hint          9      0       -                             PlateHintImage
 //
-// Object numbers index that level's entry of `Levels`. Each hint uses the level of its row, not
+// Object numbers index that level's entry of `Levels`. The level screen fills the entry of the
+// level being played, and the pictures, from the brief on that level's root (LevelBrief). Each hint uses the level of its row, not
 // the level being played. An object the entry does not have is an error line and the rest of
 // the hint still happens.
+#include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game_flow/InstanceRef.h"
@@ -84,6 +88,9 @@ private:
     void hint(const char* operation, int level, int outlined, int revealed,
               Ref<GameObject>& picture);
     GameObject& hintObject(int level, int index) const;
+    // The eleven picture fields by name, in order; nullptr for a name that is none of them.
+    std::array<std::pair<std::string_view, Ref<GameObject>*>, 11> pictures();
+    Ref<GameObject>* pictureField(std::string_view name);
 };
 
 }  // namespace nd

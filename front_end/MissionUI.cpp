@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game_flow/LevelBrief.h"
 #include "game_flow/LevelScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -21,12 +22,16 @@ ND_COMPONENT(MissionUI) {
         .op("btnOpenBriefing", &MissionUI::btnOpenBriefing);
 }
 
-// A level without a mission text keeps the panel open with what the text element holds, and
-// says so once.
+// The current level's text comes from the brief on its root. A screen that still lists the
+// texts must have one for the level: without it the panel stays open with what the text element
+// holds, and says so once. An empty level (no brief, no list) shows the element's own text.
 void MissionUI::start() {
     World::guarded(&gameObject(), this, "start", [&] { panelMission->setActive(true); });
     World::guarded(&gameObject(), this, "start", [&] {
         const int level = currentLevel();
+        if (LevelBrief* brief = LevelBrief::current.tryGet(); brief && level >= 1)
+            levelEntry(missions, level) = brief->mission;
+        if (missions.empty()) return;
         if (level < 1 || level > int(missions.size()))
             throw std::runtime_error("MissionUI.missions has no text for level " +
                                      std::to_string(level));

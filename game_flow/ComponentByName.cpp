@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/World.h"
@@ -24,6 +25,18 @@ T& field(Component& c, std::string_view name, FieldKind kind) {
 }
 
 }  // namespace
+
+ComponentByName ComponentByName::live(std::string_view className, const char* callLabel) {
+    const ClassInfo* info = ClassRegistry::get().find(className);
+    Component* found = nullptr;
+    if (info)
+        Engine::current().world().visit([&](GameObject& o) {
+            if (found || !o.activeInHierarchy()) return;
+            for (const auto& c : o.components())
+                if (!found && c->created() && info->isInstance(*c)) found = c.get();
+        });
+    return ComponentByName(found, callLabel);
+}
 
 void ComponentByName::call(std::string_view operation) const {
     Component* c = component();

@@ -21,6 +21,10 @@ public:
     explicit ComponentByName(Component* component, const char* callLabel = "call by name")
         : component_(component), callLabel_(callLabel) {}
 
+    // The first created component of class `className` on an active object of the current
+    // engine's world; empty when there is none.
+    static ComponentByName live(std::string_view className, const char* callLabel = "call by name");
+
     explicit operator bool() const { return component_.tryGet() != nullptr; }
     Component* component() const { return component_.tryGet(); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game_flow/LevelBrief.h"
 #include "game_flow/Preferences.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,10 +20,24 @@ ND_COMPONENT(LevelManager) {
         .field("testLevelNum", &LevelManager::testLevelNum);
 }
 
+// The current level's root names its spawn in its brief; a screen that still lists spawns
+// (playerSpawns, which the level screen leaves empty) is read when the root has no brief. An
+// empty level (no brief, no list) keeps the player where the screen put him.
 void LevelManager::activateLevel() {
     curLevel = chooseLevel();
-    if (Player && respawnPlayer) {
-        if (curLevel < 1 || curLevel > static_cast<int>(playerSpawns.size())) {
+    GameObject* root = curLevel >= 1 && curLevel <= levelCount() ? Levels[curLevel - 1].tryGet()
+                                                                 : nullptr;
+    LevelBrief* brief = root ? root->getComponent<LevelBrief>() : nullptr;
+    LevelBrief::current.reset(brief);
+    if (brief && brief->spawn) levelEntry(playerSpawns, curLevel) = brief->spawn;
+    if (root && !brief && !warnedEmpty_) {
+        warnedEmpty_ = true;
+        Log::get().warning("LevelManager: " + root->path() +
+                           " is an empty level: no mission, hints or spawn");
+    }
+    if (Player && respawnPlayer && (brief || !playerSpawns.empty())) {
+        if (curLevel < 1 || curLevel > static_cast<int>(playerSpawns.size()) ||
+            !playerSpawns[curLevel - 1]) {
             Log::get().error("LevelManager: no spawn point for level " + std::to_string(curLevel));
         } else {
             const Transform& spawn = playerSpawns[curLevel - 1]->transform();

@@ -30,6 +30,8 @@ public:
 private:
     void activateLevel();
     int chooseLevel();
+
+    bool warnedEmpty_ = false;
 };
 
 }  // namespace nd

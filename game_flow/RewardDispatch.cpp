@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game_flow/ComponentByName.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/StoredKeys.h"
 #include "platform/core/Engine.h"
@@ -28,18 +29,6 @@ constexpr std::array<RewardDispatch::Receiver, 12> kReceivers{{
     {"HintsManager", "PlateLvl9Hint"},
     {"MainMenuUI", "CoinReward"},
 }};
-
-Component* liveComponentOf(const char* className) {
-    const ClassInfo* info = ClassRegistry::get().find(className);
-    if (!info) return nullptr;
-    Component* found = nullptr;
-    Engine::current().world().visit([&](GameObject& o) {
-        if (found || !o.activeInHierarchy()) return;
-        for (const auto& c : o.components())
-            if (!found && c->created() && info->isInstance(*c)) found = c.get();
-    });
-    return found;
-}
 
 void restoreTime() {
     float& scale = Engine::current().time().timeScale;
@@ -91,7 +80,7 @@ bool RewardDispatch::dispatch(int rewardId) {
     }
     const std::optional<Receiver> receiver = receiverOf(rewardId);
     if (!receiver) return rewardId == 0;
-    Component* target = liveComponentOf(receiver->className);
+    Component* target = ComponentByName::live(receiver->className).component();
     if (!target) return false;
     restoreTime();
     World::guarded(&target->gameObject(), target, "OnRewardedFinished",

@@ -37,39 +37,6 @@ def touch(name, caption, key, pos, active=True, is_button=False, on_click=()):
 
 
 # ---------------------------------------------------------------------------------------------
-# Texts of the game.
-
-MISSIONS = [
-    "Sneak in, pull the fire alarm to get the neighbour out of the way, then find the white "
-    "key and open the locked back door.",
-    "Find the water gun, soak the neighbour, then slip out through a plain door.",
-    "Hit the neighbour with a thrown water bottle, then take the napkin.",
-    "Take the map and follow it to the way out.",
-    "The house is dark: find the torch and two batteries, then reach the exit.",
-    "Pour oil on the floor with the oil pump, hide, and take the apple.",
-    "Throw a bottle at the neighbour and run while the ground shakes.",
-    "Follow the checkpoints and grab an apple or a cola.",
-    "Hit the neighbour twice with plates and run out of the main door.",
-    "Look into the store room and find the children.",
-    "Reach the glowing area and type the computer's password.",
-    "Open the letter locker, then find the torch and the batteries.",
-    "Catch the neighbour in a bubble and reach the exit.",
-    "Take the medicine to the glowing area, then get out.",
-    "Hit the neighbour and escape through the main door.",
-    "Follow the flags and the checkpoints, then take an apple or a cola.",
-    "Switch off the television, take the frying pan and hit the neighbour.",
-    "Oil the floor, hide, and follow the checkpoints out.",
-    "Take the powder, walk through the powder cloud and follow the checkpoints.",
-    "Catch the neighbour in a bubble again and reach the exit.",
-    "Follow the checkpoints and take an apple or a cola.",
-    "Follow the checkpoints one last time and take an apple or a cola.",
-    "Pull the fire alarm, open the lower door and get the children out.",
-    "Open the letter locker with the frying pan, then find your way in the dark.",
-    "Lead the two children to the finishing areas to say goodbye.",
-]
-
-
-# ---------------------------------------------------------------------------------------------
 # The house's places (read from the house prefab so the spawns follow it).
 
 
@@ -139,36 +106,22 @@ def hud():
                       image(AMBER, raycast=False, sprite="icon_flag")]),
         label("Title", "Mission", (68, -12), (300, 40), anchor=(0, 1), pivot=(0, 1), font=30,
               align="MiddleLeft"),
+        # A level's root brings its text; a level not built yet shows this one.
         node("txtMission", [rect((28, 16), (420, 80), anchor=(0, 0), pivot=(0, 0)),
-                            text_comp("", SMALL, "UpperLeft", MUTED)]),
+                            text_comp("No mission here yet. Have a look around the house.",
+                                      SMALL, "UpperLeft", MUTED)]),
         wide_button("btnCloseBriefing", "OK", (-20, 18), (130, 56), anchor=(1, 0), pivot=(1, 0),
                     colour=TEAL, on_click=[("/MissionUI", "MissionUI.btnCloseBriefing")]),
     ], pos=(0, -120), anchor=(0.5, 1), pivot=(0.5, 1), active=False)
 
-    hint_pictures = [key_hint_picture()] + [
-        node(n, [rect((0, 0), (300, 200)), image(INK_SOFT)],
-             [label("Text", "", (0, 0), (280, 180), font=SMALL)], active=False)
-        for n in ("WaterGunHintImage", "WaterBottleHintImage", "NapkinHintImage",
-                  "SavePointHintImage", "TorchHintImage", "CellsHintImage", "AppleHintImage",
-                  "OilPumpHintImage", "FridgeHintImage", "PlateHintImage")]
-    pages = [node(f"Level{n:02d}Page", [rect((0, -74), (560, 56), anchor=(0.5, 1),
-                                             pivot=(0.5, 1)),
-                                        text_comp(t, SMALL, "MiddleCenter", MUTED)], active=False)
-             for n, t in [(1, "Stuck? Watch a short video and we show you where the key is.")]]
     hint_panel = sheet("HintPanel", "panel_hint", (640, 440), [
         label("Title", "Hint", (0, -14), (400, 56), anchor=(0.5, 1), pivot=(0.5, 1), font=TITLE),
         round_button("btnClose", "icon_close", (-14, -14), 64, anchor=(1, 1),
                      on_click=[("/Canvas/HintPanel", "ActiveSwitch.Hide")]),
-        *pages,
-        node("Pictures", [rect((0, -22), (320, 210))], hint_pictures),
-        wide_button("btnWatchKeyHint", "Show me", (0, 18), (250, 78), anchor=(0.5, 0),
-                    pivot=(0.5, 0), sprite_icon="icon_video",
-                    on_click=[("/HintsManager", "HintsManager.HintRewardedAd", 2)]),
-    ], pos=(-80, -20), components=[
-        {"class": "HintPanelManager", "fields": {
-            "Hints": [{"LevelHint": ["/Canvas/HintPanel/Level01Page"]}]
-            + [{"LevelHint": []} for _ in range(LEVELS - 1)]}},
-        {"class": "ActiveSwitch"}])
+        # The level's pages (each with its "Show me" buttons) and pictures come in from the
+        # level's root when it starts.
+        node("Pictures", [rect((0, -22), (320, 210))]),
+    ], pos=(-80, -20), components=[{"class": "HintPanelManager"}, {"class": "ActiveSwitch"}])
 
     # A panel that takes the screen: the dim (it takes every touch meant for the level behind)
     # and the panel picture with its heading; the buttons lie on the dim, over the picture.
@@ -251,48 +204,14 @@ def hud():
     ])
 
 
-def key_hint_picture():
-    """The key hint: the hall and the store room seen from above, the crate and the white key."""
-    wall = [0.80, 0.76, 0.66, 1]
-
-    def box(name, pos, size, colour):
-        return node(name, [rect(pos, size), image(colour, raycast=False)])
-    return node("KeyHintImage", [rect((0, 0), (320, 210)), image([0.20, 0.26, 0.34, 1])], [
-        box("Hall", (60, 0), (90, 190), [0.33, 0.40, 0.36, 1]),
-        box("StoreRoom", (-60, 40), (130, 110), [0.42, 0.36, 0.28, 1]),
-        box("WallBetween", (14, 40), (6, 110), wall),
-        box("DoorGap", (14, 30), (8, 30), [0.42, 0.36, 0.28, 1]),
-        box("Crate", (-70, 55), (34, 34), [0.62, 0.45, 0.26, 1]),
-        box("KeyBowTop", (-70, 64), (16, 4), PAPER),
-        box("KeyBowBottom", (-70, 52), (16, 4), PAPER),
-        box("KeyBowLeft", (-76, 58), (4, 16), PAPER),
-        box("KeyBowRight", (-64, 58), (4, 16), PAPER),
-        box("KeyShaft", (-54, 58), (22, 4), PAPER),
-        box("KeyBit", (-46, 53), (4, 8), PAPER),
-        box("Arrow", (-10, 30), (40, 6), AMBER),
-        box("ArrowHead", (-30, 30), (10, 14), AMBER),
-        box("YouAreHere", (60, -70), (14, 14), GREEN),
-        label("Caption", "The white key is on the crate in the store room.", (0, -84),
-              (300, 40), font=18),
-    ], active=False)
-
-
 def game_play(existing):
-    paths = house_paths()
-    has_house = paths is not None
-
-    def spawn(n):
-        p = f"/Places/Spawn{n:02d}"
-        return "/House" + p if has_house and p in paths else f"/Spawns/Spawn{n:02d}"
-    needs_spawns = [n for n in range(1, LEVELS + 1) if spawn(n).startswith("/Spawns")]
-
-    level_hints = [{"Hints": ["/Levels/Level01/HintKey"]}] + \
-        [{"Hints": []} for _ in range(LEVELS - 1)]
+    has_house = house_paths() is not None
+    # What differs from level to level (mission, spawn, hints, hint pages and pictures) is read
+    # from the level's root (its LevelBrief) when it starts: the lists here stay empty.
     managers = [
         node("LevelManager", [{"class": "LevelManager", "fields": {
             "Levels": [f"/Levels/Level{n:02d}" for n in range(1, LEVELS + 1)],
             "Player": "/Player", "respawnPlayer": True,
-            "playerSpawns": [spawn(n) for n in range(1, LEVELS + 1)],
             "testLevel": False, "testLevelNum": 1}}]),
         node("GameManager", [{"class": "GameManager", "fields": {
             "pnLevelComplete": "/Canvas/pnLevelComplete",
@@ -310,20 +229,13 @@ def game_play(existing):
         node("ScoreScript", [{"class": "ScoreScript",
                               "fields": {"textScore": "/Canvas/pnGamePlay/Coins"}}]),
         node("HintsManager", [{"class": "HintsManager", "fields": {
-            "Levels": level_hints,
             "WrongKeyMsg": "/Canvas/WrongKeyMsg",
             "PickKeyMsg": "/Canvas/PickKeyMsg",
             "HintBtn": "/Canvas/pnGamePlay/HintBtn",
-            "YouMissedPan": "/Canvas/YouMissedPan",
-            "KeyHintImage": "/Canvas/HintPanel/Pictures/KeyHintImage",
-            **{n: f"/Canvas/HintPanel/Pictures/{n}" for n in (
-                "WaterGunHintImage", "WaterBottleHintImage", "NapkinHintImage",
-                "SavePointHintImage", "TorchHintImage", "CellsHintImage", "AppleHintImage",
-                "OilPumpHintImage", "FridgeHintImage", "PlateHintImage")}}}]),
+            "YouMissedPan": "/Canvas/YouMissedPan"}}]),
         node("MissionUI", [{"class": "MissionUI", "fields": {
             "txtMission": "/Canvas/panelMission/txtMission",
-            "panelMission": "/Canvas/panelMission",
-            "missions": MISSIONS}}]),
+            "panelMission": "/Canvas/panelMission"}}]),
     ]
     world = []
     if has_house:
@@ -331,7 +243,10 @@ def game_play(existing):
     else:
         world.append(node("House", [{"class": "NavMeshSurface", "fields": {"kind": "Walkable"}}],
                           [{"prefab": "TestHouse", "name": "TestHouse"}]))
-    player = {"prefab": "Player", "name": "Player"}
+    # The player's start in a level that names none (one not built yet): the hall, just inside
+    # the main door.
+    player = {"prefab": "Player", "name": "Player",
+              "transform": {"position": [12.0, 0, 1.0], "rotation": [0, 0, 0]}}
     if os.path.exists(os.path.join(ROOT, "player", "PlayerInteractions.cpp")):
         controls = "/Canvas/pnGamePlay/playerControls/"
         player["overrides"] = [{"components": {"PlayerInteractions": {
@@ -340,10 +255,6 @@ def game_play(existing):
             "TVSound": "/House/Fixtures/TVSound"}}}]
     world.append(player)
     world.append(enemy_stand_in())
-    if needs_spawns:
-        world.append(node("Spawns", children=[
-            node(f"Spawn{n:02d}", transform={"position": [12, 0, 1], "rotation": [0, 0, 0]})
-            for n in needs_spawns]))
     house_refs = {
         "Player": "/Player", "Enemy": "/Enemy",
         "ClosedMainDoor": "/House/Doors/ClosedMainDoor",
@@ -362,7 +273,7 @@ def game_play(existing):
     world.append(levels)
     mine = managers + world + [hud()]
     names = {o.get("name") for o in mine}
-    kept = [o for o in existing if o.get("name") not in names and o.get("name") != "Spawns"]
+    kept = [o for o in existing if o.get("name") not in names]
     return {"objects": managers + world + kept + [hud()]}
 
 

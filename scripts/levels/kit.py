@@ -348,3 +348,61 @@ def door_pair(which):
     """The level-screen paths of a door pair of the house: (closed, open)."""
     closed, opened = DOOR_PAIRS[which]
     return "/House/Doors/" + closed, "/House/Doors/" + opened
+
+
+# ---------------------------------------------------------------------------------------------
+# Hint pages and pictures. They live in the level's root (under HintPanel) and the level screen's
+# hint panel takes them in when the level starts: a page fills the panel, a picture sits in the
+# panel's picture frame (320x210, the middle of the panel).
+
+
+def hint_page(name, text, buttons=()):
+    """A page of the hint panel: a line of text at the top and, at the bottom, one "Show me"
+    button per hint, each `(button name, reward id)`: the id of the rewarded video whose reward
+    is that hint."""
+    width = 250 if len(buttons) < 2 else 200
+    left = -(len(buttons) - 1) * (width + 20) / 2
+    return node(name, [FULL], [
+        label("Text", text, (0, -74), (560, 56), anchor=(0.5, 1), pivot=(0.5, 1), font=SMALL,
+              colour=MUTED),
+        *[wide_button(button, "Show me", (left + i * (width + 20), 18), (width, 78),
+                      anchor=(0.5, 0), pivot=(0.5, 0), sprite_icon="icon_video",
+                      on_click=[("", "LevelBrief.HintRewardedAd", reward)])
+          for i, (button, reward) in enumerate(buttons)],
+    ], active=False)
+
+
+def hint_picture(name, children, ground=(0.20, 0.26, 0.34, 1)):
+    """A hint picture, named after the HintsManager picture it is (`KeyHintImage`, ...): flat
+    boxes and labels drawn on a 320x210 ground; (0, 0) is its middle."""
+    return node(name, [rect((0, 0), (320, 210)), image(list(ground))], children, active=False)
+
+
+def flat(name, pos, size, colour):
+    """A flat box of a hint picture."""
+    return node(name, [rect(pos, size), image(colour, raycast=False)])
+
+
+# ---------------------------------------------------------------------------------------------
+# The level root.
+
+
+def level_root(n, scripts=(), children=(), mission="", spawn=((12.0, 0, 1.0), 0), hints=(),
+               hint_pages=(), hint_pictures=()):
+    """Level n's root object: its script components, its objects, and the brief the level screen
+    reads: the mission text, the spawn (`(position, yaw)`, a `Spawn` place in the root), `hints`
+    (paths in the root of what the level's hints outline or reveal, object k first), its hint
+    pages and pictures (made with hint_page and hint_picture)."""
+    extra = [place("Spawn", *spawn)]
+    if hint_pages or hint_pictures:
+        extra.append(node("HintPanel", children=list(hint_pages) + list(hint_pictures)))
+    brief = {"class": "LevelBrief", "fields": {
+        "mission": mission, "spawn": "Spawn", "hints": list(hints),
+        "hintPages": ["HintPanel/" + p["name"] for p in hint_pages],
+        "hintPictures": ["HintPanel/" + p["name"] for p in hint_pictures]}}
+    return {"object": node(f"Level{n:02d}", list(scripts) + [brief], list(children) + extra)}
+
+
+def write_level(n, root):
+    """Writes level n's root file, scenes/levels/LevelNN.json."""
+    write(os.path.join(SCENES, "levels", f"Level{n:02d}.json"), root)

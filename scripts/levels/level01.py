@@ -7,6 +7,8 @@ Run: python3 scripts/levels/level01.py
 """
 from kit import *
 
+MISSION = ("Sneak in, pull the fire alarm to get the neighbour out of the way, then find the white "
+           "key and open the locked back door.")
 DIALOG1 = ("Psst! The neighbour is home. Follow the glowing footprints to the fire alarm in the "
            "hall and pull it. That will keep him busy.")
 DIALOG3 = ("He fell for it! The back door is locked, but the white key is in the store room. "
@@ -99,7 +101,10 @@ def level01():
         "Cutscene1Offtime": 8,
         "Cutscene2Offtime": 6,
     }}
-    return {"object": node("Level01", [script], [
+    # The hint: a video shows where the white key is (reward 2) and outlines it.
+    page = hint_page("Level01Page", "Stuck? Watch a short video and we show you where the key is.",
+                     [("btnWatchKeyHint", 2)])
+    return level_root(1, [script], [
         story, cutscene1, cutscene2,
         place("EnemyTransFormPosition", (13.15, 3.0, 11.2)),
         playerthings, fire_trail, escape_trail, exit_glow, props, security,
@@ -108,8 +113,32 @@ def level01():
                place("BackDoorFront", (11.2, 0, 14.8))),
         item("HintKey", "StoreKeyWhite", (8.0, 0.715, 12.9), [0.96, 0.96, 0.92, 1], (0, 30, 0)),
         item("StoreKeyRed", "StoreKeyRed", (10.4, 0.905, 1.1), [0.85, 0.15, 0.12, 1], (0, -60, 0)),
-    ])}
+    ], mission=MISSION, spawn=((12.0, 0, 1.0), 0), hints=["HintKey"], hint_pages=[page],
+        hint_pictures=[key_hint_picture()])
+
+
+def key_hint_picture():
+    """The hall and the store room seen from above, the crate and the white key."""
+    wall = [0.80, 0.76, 0.66, 1]
+    return hint_picture("KeyHintImage", [
+        flat("Hall", (60, 0), (90, 190), [0.33, 0.40, 0.36, 1]),
+        flat("StoreRoom", (-60, 40), (130, 110), [0.42, 0.36, 0.28, 1]),
+        flat("WallBetween", (14, 40), (6, 110), wall),
+        flat("DoorGap", (14, 30), (8, 30), [0.42, 0.36, 0.28, 1]),
+        flat("Crate", (-70, 55), (34, 34), [0.62, 0.45, 0.26, 1]),
+        flat("KeyBowTop", (-70, 64), (16, 4), PAPER),
+        flat("KeyBowBottom", (-70, 52), (16, 4), PAPER),
+        flat("KeyBowLeft", (-76, 58), (4, 16), PAPER),
+        flat("KeyBowRight", (-64, 58), (4, 16), PAPER),
+        flat("KeyShaft", (-54, 58), (22, 4), PAPER),
+        flat("KeyBit", (-46, 53), (4, 8), PAPER),
+        flat("Arrow", (-10, 30), (40, 6), AMBER),
+        flat("ArrowHead", (-30, 30), (10, 14), AMBER),
+        flat("YouAreHere", (60, -70), (14, 14), GREEN),
+        label("Caption", "The white key is on the crate in the store room.", (0, -84),
+              (300, 40), font=18),
+    ])
 
 
 if __name__ == "__main__":
-    write(os.path.join(SCENES, "levels", "Level01.json"), level01())
+    write_level(1, level01())
