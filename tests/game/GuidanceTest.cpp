@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelScreenFixture.h"
+#include "game_flow/LevelBrief.h"
 
 namespace ndtest {
 
@@ -138,6 +139,44 @@ TEST_F(GuidanceTest, MissionPanelShowsTheLevelsText) {
     mission->start();
     ASSERT_EQ(nd::Log::get().errors().size(), 1u);
     EXPECT_NE(nd::Log::get().errors()[0].find("no text for level 12"), std::string::npos);
+}
+
+// A brief on the level's root wins over an entry a screen still lists; a picture named after no
+// hint picture is one error line naming it, and the rest of the brief still counts.
+TEST_F(GuidanceTest, TheLevelsBriefFillsItsEntriesAndAMisnamedPictureIsOneErrorLine) {
+    nd::GameObject *clue = nullptr, *page = nullptr, *torch = nullptr, *poster = nullptr;
+    more = [&](nd::World& w) {
+        nd::GameObject* root = scenes.levelRoots[6];
+        auto* brief = root->addComponent<nd::LevelBrief>();
+        brief->mission = "from the root";
+        brief->spawn = FlowScenes::child(w, root, "Spawn");
+        brief->spawn->transform().setPosition({3, 0, -2});
+        clue = outlined(w, root, "Clue");
+        brief->hints.emplace_back(clue);
+        nd::GameObject* panel = FlowScenes::child(w, root, "HintPanel");
+        page = FlowScenes::child(w, panel, "Level07Page", false);
+        torch = FlowScenes::child(w, panel, "TorchHintImage", false);
+        poster = FlowScenes::child(w, panel, "Poster", false);
+        brief->hintPages.emplace_back(page);
+        brief->hintPictures = {torch, poster};
+    };
+    play(7);
+    auto* mission = engine.world().findObjectOfType<nd::MissionUI>();
+    EXPECT_EQ(mission->txtMission->text, "from the root");
+    EXPECT_TRUE(shown("/Canvas/HintBtn"));
+    ASSERT_EQ(hints().Levels[6].Hints.size(), 1u);
+    EXPECT_EQ(hints().Levels[6].Hints[0].tryGet(), clue);
+    EXPECT_EQ(hints().TorchHintImage.tryGet(), torch);
+    EXPECT_EQ(page->parent()->name(), "HintPanel");
+    EXPECT_EQ(page->parent()->parent()->name(), "Canvas");
+    EXPECT_TRUE(page->activeSelf());
+    EXPECT_EQ(nd::LevelBrief::current.tryGet(), scenes.levelRoots[6]->getComponent<nd::LevelBrief>());
+    const nd::Vec3 at = levels().Player->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 3);
+    EXPECT_FLOAT_EQ(at.z, -2);
+    ASSERT_EQ(nd::Log::get().errors().size(), 1u);
+    EXPECT_NE(nd::Log::get().errors()[0].find("Poster is named after no hint picture"),
+              std::string::npos) << nd::Log::get().errors()[0];
 }
 
 }  // namespace ndtest
