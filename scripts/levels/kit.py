@@ -357,18 +357,19 @@ def door_pair(which):
 
 
 def hint_page(name, text, buttons=()):
-    """A page of the hint panel: a line of text at the top and, at the bottom, one "Show me"
-    button per hint, each `(button name, reward id)`: the id of the rewarded video whose reward
+    """A page of the hint panel: a line of text at the top and, at the bottom, a button per hint,
+    each `(button name, reward id)` or `(button name, reward id, caption)` (the caption says which
+    hint when a page has two; "Show me" else). The reward id is the rewarded video's whose reward
     is that hint."""
-    width = 250 if len(buttons) < 2 else 200
-    left = -(len(buttons) - 1) * (width + 20) / 2
+    width = 250 if len(buttons) < 2 else 230
+    left = -(len(buttons) - 1) * (width + 16) / 2
     return node(name, [FULL], [
         label("Text", text, (0, -74), (560, 56), anchor=(0.5, 1), pivot=(0.5, 1), font=SMALL,
               colour=MUTED),
-        *[wide_button(button, "Show me", (left + i * (width + 20), 18), (width, 78),
-                      anchor=(0.5, 0), pivot=(0.5, 0), sprite_icon="icon_video",
-                      on_click=[("", "LevelBrief.HintRewardedAd", reward)])
-          for i, (button, reward) in enumerate(buttons)],
+        *[wide_button(b[0], b[2] if len(b) > 2 else "Show me", (left + i * (width + 16), 18),
+                      (width, 78), anchor=(0.5, 0), pivot=(0.5, 0), sprite_icon="icon_video",
+                      on_click=[("", "LevelBrief.HintRewardedAd", b[1])])
+          for i, b in enumerate(buttons)],
     ], active=False)
 
 
