@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -27,6 +29,34 @@ std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& dir) {
     return out;
 }
 
+// The names of the prefabs a scene file places (nothing for a file that does not parse: the
+// scene's own check reports that). Screens place level roots near their top: values nested
+// deeper than kPlacingDepth are left out as the file is read, so a file nested absurdly deep
+// (which the scene's check stops at its limit) costs neither time nor stack here.
+constexpr int kPlacingDepth = 64;
+
+void collectPrefabs(const std::string& text, std::unordered_set<std::string>& out) {
+    const nlohmann::json::parser_callback_t shallow =
+        [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= kPlacingDepth; };
+    const nlohmann::json root = nlohmann::json::parse(text, shallow, false);
+    std::vector<const nlohmann::json*> todo{&root};
+    while (!todo.empty()) {
+        const nlohmann::json* j = todo.back();
+        todo.pop_back();
+        if (j->is_object()) {
+            if (auto p = j->find("prefab"); p != j->end() && p->is_string())
+                out.insert(p->get<std::string>());
+        }
+        if (j->is_structured())
+            for (const auto& value : *j) todo.push_back(&value);
+    }
+}
+
+// An absolute reference that names nothing inside the file itself.
+bool unresolvedAbsolute(const SceneError& e) {
+    return e.reason.rfind("unresolved reference \"/", 0) == 0;
+}
+
 class Check {
 public:
     Check(const std::filesystem::path& dir, std::ostream& out) : library_(dir), out_(out) {}
@@ -45,10 +75,32 @@ public:
         loader.loadText(text->file, text->json);
         for (GameObject* root : loader.roots()) unsetRequired(text->file, *root, errors);
         report(errors);
+        collectPrefabs(text->json, placed_);
+    }
+
+    // A level root refers to the level screen around it ("/Player", "/House/Doors/..."): where
+    // a scene places it, that scene's check above resolves those references and reports the
+    // ones that name nothing. Alone it is checked for everything else; a root no scene places
+    // is checked whole.
+    void levelRoot(const std::filesystem::path& file) {
+        const std::string name = file.stem().string();
+        std::vector<SceneError> errors;
+        prefabErrors(file, {}, errors);
+        if (placed_.count(name))
+            errors.erase(std::remove_if(errors.begin(), errors.end(), unresolvedAbsolute),
+                         errors.end());
+        report(errors);
     }
 
     // `folder`: the prefab's folder below prefabs/ (items/Apple.json), or empty.
     void prefab(const std::filesystem::path& file, const std::string& folder = {}) {
+        std::vector<SceneError> errors;
+        prefabErrors(file, folder, errors);
+        report(errors);
+    }
+
+    void prefabErrors(const std::filesystem::path& file, const std::string& folder,
+                      std::vector<SceneError>& errors) {
         const std::string stem = file.stem().string();
         const std::string name = folder.empty() ? stem : folder + "/" + stem;
         const std::string shown =
@@ -58,9 +110,7 @@ public:
         if (!SceneLibrary::isValidName(stem) || !SceneLibrary::isValidPrefabName(name))
             return badName(shown, "prefab");
         Engine scratch;
-        std::vector<SceneError> errors;
         SceneFileLoader(scratch.world(), library_, errors).loadPrefab(name);
-        report(errors);
     }
 
     void report(const std::vector<SceneError>& errors) {
@@ -101,6 +151,7 @@ private:
     SceneLibrary library_;
     std::ostream& out_;
     std::unordered_set<std::string> seen_;
+    std::unordered_set<std::string> placed_;  // prefabs the scenes checked so far place
 };
 
 }  // namespace
@@ -115,7 +166,7 @@ int checkScenes(const std::filesystem::path& scenesDir, std::ostream& out) {
         check.report({{scenesDir.generic_string(), "", "no scene files (*.json) in this folder"}});
     for (const auto& file : scenes) check.scene(file);
     for (const auto& file : jsonFiles(scenesDir / "prefabs")) check.prefab(file);
-    for (const auto& file : jsonFiles(scenesDir / "levels")) check.prefab(file);
+    for (const auto& file : jsonFiles(scenesDir / "levels")) check.levelRoot(file);
     // Prefabs one folder down (prefabs/items/Apple.json is the prefab "items/Apple").
     std::vector<std::filesystem::path> folders;
     for (const auto& entry : std::filesystem::directory_iterator(scenesDir / "prefabs", ec))

@@ -1,6 +1,7 @@
 // The content check over a scenes folder, and scene names that must not leave it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "TempFolder.h"
@@ -50,6 +51,31 @@ TEST(CheckScenes, RequiredReferencesLeftUnsetByAScene) {
                                     "scenes/Unset.json: /Group/Watch: Watcher.target: required "
                                     "reference not set",
                                     "2 scene files, 1 error"}));
+}
+
+// A level root names the level screen around it by absolute paths: they are checked where a
+// scene places the root, and only a root that no scene places is held to them on its own.
+TEST(CheckScenes, LevelRootsReferToTheScreenThatPlacesThem) {
+    sftest::TempFolder dir;
+    dir.write("scenes/Screen.json", R"({"objects": [{"name": "Tree"}, {"name": "Levels",
+        "children": [{"prefab": "Level01"}, {"prefab": "Level02"}]}]})");
+    const char* root = R"({"object": {"name": "L", "components": [{"class": "Watcher",
+        "fields": {"target": "/Tree", "spare": "%s"}}]}})";
+    char text[256];
+    std::snprintf(text, sizeof text, root, "/Tree");
+    dir.write("scenes/levels/Level01.json", text);
+    std::snprintf(text, sizeof text, root, "/Bush");
+    dir.write("scenes/levels/Level02.json", text);
+    std::snprintf(text, sizeof text, root, "/Tree");
+    dir.write("scenes/levels/Level03.json", text);
+    std::ostringstream out;
+    EXPECT_EQ(checkScenes(dir.path() / "scenes", out), 1);
+    EXPECT_EQ(lines(out.str()),
+              (std::vector<std::string>{
+                  R"(scenes/levels/Level02.json: /object/components/0/fields/spare: unresolved reference "/Bush")",
+                  R"(scenes/levels/Level03.json: /object/components/0/fields/target: unresolved reference "/Tree")",
+                  R"(scenes/levels/Level03.json: /object/components/0/fields/spare: unresolved reference "/Tree")",
+                  "1 scene file, 3 errors"}));
 }
 
 TEST(CheckScenes, ReportsEveryErrorOnceAndFails) {
