@@ -283,7 +283,10 @@ def enemy_stand_in():
     a catch pose."""
     start = {"position": [22.2, 0, 7.2], "rotation": [0, 180, 0]}  # the house's NeighbourStart
     if os.path.exists(os.path.join(SCENES, "prefabs", "Neighbour.json")):
-        return {"prefab": "Neighbour", "name": "Enemy", "transform": start}
+        # Where he runs when he is frightened (the front garden, by his flee point).
+        return {"prefab": "Neighbour", "name": "Enemy", "transform": start, "overrides": [
+            {"components": {"NeighbourAi": {
+                "EnemyNewDestination": "/House/Places/EnemyNewDestination"}}}]}
     actor = neighbour_actor("Enemy", [key(0, start["position"], start["rotation"])])
     body = node("Body", children=actor["children"])
     # The catch: the same man reaching forward with both arms.
