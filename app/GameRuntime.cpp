@@ -46,13 +46,26 @@ std::filesystem::path findScenesDir(const Options& options) {
     return std::filesystem::current_path() / "scenes";
 }
 
-std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineSystems::Sound sound) {
+std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineSystems::Sound sound,
+                                                 std::string* refusal) {
+    if (options.scenesDir && !std::filesystem::is_directory(*options.scenesDir)) {
+        Log::get().error(
+            "the scenes folder " + *options.scenesDir +
+            (std::filesystem::exists(*options.scenesDir) ? " is not a folder" : " does not exist"));
+        return nullptr;
+    }
     std::unique_ptr<GameRuntime> rt(new GameRuntime());
     std::vector<std::string> dirOption;
     if (options.dataDir) dirOption = {"--data-dir", *options.dataDir};
     const std::optional<std::filesystem::path> dir = prepareDataDirectory(CommandLine(dirOption));
     if (!dir) return nullptr;  // prepareDataDirectory said why
     rt->dataDir_ = *dir;
+    // Before anything of the folder is read or written: another game's progress stays its own.
+    if (std::string error; !rt->dataLock_.acquire(rt->dataDir_, error)) {
+        Log::get().error(error);
+        if (refusal) *refusal = error;
+        return nullptr;
+    }
     rt->seed_ = options.seed;
     rt->adsFill_ = options.adsFill;
     Log::get().openFile((rt->dataDir_ / "nextdoor.log").string());

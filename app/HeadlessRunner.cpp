@@ -1,7 +1,6 @@
 #include "app/HeadlessRunner.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "app/GameRuntime.h"
@@ -15,12 +14,10 @@ namespace nd {
 
 int runHeadless(const Options& options) {
     const std::filesystem::path file = *options.script;
-    std::error_code ec;
-    // A folder opens as a stream on some systems and reads as nothing: say so instead.
-    if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file)) {
-        std::cerr << "error: cannot read the script " << file.string()
-                  << (std::filesystem::exists(file, ec) ? ": not a readable file" : ": no such file")
-                  << "\n";
+    // A folder, a FIFO or a device in the script's place is refused unread.
+    if (const RegularFileText text = Driver::readScript(file); !text.ok()) {
+        std::cerr << "error: cannot read the script " << file.string() << ": "
+                  << (text.error.empty() ? "no such file" : text.error) << "\n";
         return 2;
     }
     // A run without a window never starts a browser: a store page it opens is only logged.

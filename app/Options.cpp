@@ -73,8 +73,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!(o.script = value())) return std::nullopt;
         } else if (name == "--data-dir") {
             if (!(o.dataDir = value())) return std::nullopt;
+            // An empty folder name would fall back to the player's own progress.
+            if (o.dataDir->empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
         } else if (name == "--scenes") {
             if (!(o.scenesDir = value())) return std::nullopt;
+            if (o.scenesDir->empty()) {
+                error = "--scenes needs a folder, not an empty name";
+                return std::nullopt;
+            }
         } else if (name == "--level") {
             auto v = value();
             int n = 0;
@@ -126,6 +135,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--headless needs --script FILE";
         return std::nullopt;
     }
+    // An option that would be ignored is refused: the run would not be the one asked for.
+    const auto refuse = [&](bool given, const char* what) {
+        if (given && error.empty()) error = what;
+        return given;
+    };
+    if (refuse(o.checkScenes && (o.script || o.headless),
+               "--check-scenes checks the scene files only; run --headless --script separately") ||
+        refuse(o.checkScenes && (o.level || o.scene || o.window || o.fullscreen || o.stateHash),
+               "--check-scenes takes only --scenes (and --data-dir)") ||
+        refuse(o.headless && (o.scene || o.window || o.fullscreen),
+               "--scene, --window and --fullscreen are for the window game, not --headless") ||
+        refuse(o.level && o.scene, "--level and --scene each choose the first scene: give one"))
+        return std::nullopt;
     return o;
 }
 

@@ -72,6 +72,14 @@ std::optional<std::string> whyNoDisplay() {
     return std::nullopt;
 }
 
+// The player started the game a second time: say so on the screen, not only in a terminal
+// they may not have.
+void tellBeforeQuitting(const std::string& line) {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Next Door", line.c_str(), nullptr);
+}
+
 }  // namespace
 
 int runWindowed(const Options& options, const WindowRunLimits& limits) {
@@ -84,7 +92,10 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
     // A recorded play needs its seed written down: pick it here when none was given.
     Options run = options;
     if (run.record && !run.seed) run.seed = std::uint64_t(std::time(nullptr));
-    if (auto runtime = GameRuntime::create(run, EngineSystems::Sound::FromWindow)) {
+    std::string refusal;
+    auto runtime = GameRuntime::create(run, EngineSystems::Sound::FromWindow, &refusal);
+    if (!runtime && !refusal.empty()) tellBeforeQuitting(refusal);
+    if (runtime) {
         WindowSettings settings;
         settings.fullscreen = options.fullscreen;
         if (options.window) {

@@ -99,7 +99,7 @@ void MainMenuUI::start() {
     AudioSystem::setPaused(false);
     setTimeScale(1);
     Preferences& prefs = *Preferences::Instance;
-    prefs.setRateUs(prefs.RateUs() + 1);
+    prefs.setRateUs(StoredKeys::saturatingAdd(prefs.RateUs(), 1));
     showScore();
     MainGameManager::instance->MainMenuStart();
 }

@@ -7,6 +7,7 @@
 #include "game_flow/Preferences.h"
 #include "game_flow/RewardDispatch.h"
 #include "game_flow/ScoreScript.h"
+#include "game_flow/StoredKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -81,20 +82,24 @@ void GameManager::GameOver() {
 Sequence GameManager::waitlevelComplete() {
     Preferences& prefs = *Preferences::Instance;
     const int level = prefs.Level();
-    if (level == prefs.LevelUnlock() && level < levelCount()) {
-        prefs.setLevelUnlock(level + 1);
-        Log::get().error(std::to_string(prefs.LevelUnlock()) + " " + std::to_string(level));
+    {
+        const StoredKeys::CommitTogether
+            oneCommit;  // the unlock and the coins reach the disk together
+        if (level == prefs.LevelUnlock() && level < levelCount()) {
+            prefs.setLevelUnlock(level + 1);
+            Log::get().error(std::to_string(prefs.LevelUnlock()) + " " + std::to_string(level));
+        }
+        pnGamePlay->setActive(false);
+        pnGameOver->setActive(false);
+        pnLevelComplete->setActive(true);
+        if (level >= levelCount()) {
+            GameComp->setActive(true);
+            levelComp->setActive(false);
+            NextBtn->setActive(false);
+        }
+        if (!Skiped) MainGameManager::instance->CompleteBtnAd();
+        ScoreScript::instance->Coinsadd();
     }
-    pnGamePlay->setActive(false);
-    pnGameOver->setActive(false);
-    pnLevelComplete->setActive(true);
-    if (level >= levelCount()) {
-        GameComp->setActive(true);
-        levelComp->setActive(false);
-        NextBtn->setActive(false);
-    }
-    if (!Skiped) MainGameManager::instance->CompleteBtnAd();
-    ScoreScript::instance->Coinsadd();
     setTimeScale(0);
     co_await wait(kAudioPauseDelay);
     pauseAllAudio(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/services/StoredSettings.h"
 
@@ -39,6 +40,21 @@ int StoredKeys::addCoins(int coins) {
     return owned;
 }
 
-bool StoredKeys::commit() { return StoredSettings::instance().commit(); }
+bool StoredKeys::commit() {
+    if (togetherDepth_ > 0) {
+        commitWanted_ = true;
+        return true;
+    }
+    return StoredSettings::instance().commit();
+}
+
+StoredKeys::CommitTogether::CommitTogether() {
+    ++togetherDepth_;
+}
+
+StoredKeys::CommitTogether::~CommitTogether() {
+    if (--togetherDepth_ > 0 || !std::exchange(commitWanted_, false)) return;
+    StoredSettings::instance().commit();
+}
 
 }  // namespace nd

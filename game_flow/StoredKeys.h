@@ -67,8 +67,23 @@ struct StoredKeys {
     static int addCoins(int coins);
     static int saturatingAdd(int a, int b);
 
-    // Writes the store to disk; false (with an error line) when it could not.
+    // Writes the store to disk; false (with an error line) when it could not. Inside a
+    // CommitTogether it only asks for the one commit made when that ends, and answers true.
     static bool commit();
+
+    // Values written while one is alive reach the disk in one commit, when the last one ends:
+    // a win's unlock and its coins are never stored one without the other.
+    class CommitTogether {
+      public:
+        CommitTogether();
+        ~CommitTogether();
+        CommitTogether(const CommitTogether&) = delete;
+        CommitTogether& operator=(const CommitTogether&) = delete;
+    };
+
+  private:
+    static inline int togetherDepth_ = 0;
+    static inline bool commitWanted_ = false;
 };
 
 }  // namespace nd

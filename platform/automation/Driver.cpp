@@ -1,5 +1,7 @@
 #include "platform/automation/Driver.h"
 
+#include "platform/core/RegularFile.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -219,6 +221,14 @@ Component* Driver::componentOf(GameObject& object, const std::string& className,
 
 // ---- scripts -----------------------------------------------------------------------------
 
+// A script's text, without the byte-order mark some editors put at the start of a UTF-8 file.
+RegularFileText Driver::readScript(const std::filesystem::path& file) {
+    RegularFileText read = readRegularFile(file, kMaxScriptBytes);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (read.text.starts_with(kByteOrderMark)) read.text.erase(0, kByteOrderMark.size());
+    return read;
+}
+
 ScriptResult Driver::runScriptText(const std::string& text, std::ostream& out,
                                    const std::filesystem::path& folder) {
     std::istringstream in(text);
@@ -226,7 +236,7 @@ ScriptResult Driver::runScriptText(const std::string& text, std::ostream& out,
 }
 
 ScriptResult Driver::runScriptFile(const std::filesystem::path& file, std::ostream& out) {
-    std::ifstream in(file);
+    std::istringstream in(readScript(file).text);
     std::error_code ec;
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     return runTop(in, out, {"", folder, {std::filesystem::weakly_canonical(file, ec)}});
@@ -296,10 +306,11 @@ CommandResult Driver::include(const ScriptLine& l) {
     const Source& from = sources_.back();
     const std::filesystem::path file = (from.folder / l.words[1]).lexically_normal();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return CommandResult::failed("cannot read " + file.generic_string() + ": not a file");
-    std::ifstream in(file);
-    if (!in) return CommandResult::failed("cannot read " + file.generic_string());
+    const RegularFileText text = readScript(file);
+    if (!text.ok())
+        return CommandResult::failed("cannot read " + file.generic_string() + ": " +
+                                     (text.error.empty() ? "no such file" : text.error));
+    std::istringstream in(text.text);
     const std::filesystem::path identity = std::filesystem::weakly_canonical(file, ec);
     std::vector<std::filesystem::path> chain = from.chain;
     std::string shownChain;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/automation/ScriptLine.h"
+#include "platform/core/RegularFile.h"
 
 namespace nd {
 
@@ -71,6 +72,10 @@ public:
                                const std::filesystem::path& folder = ".");
     // The script file's own folder is where its includes are found.
     ScriptResult runScriptFile(const std::filesystem::path& file, std::ostream& out);
+    // The text of a script or an included file: a plain file of at most kMaxScriptBytes (a FIFO
+    // or a device in its place is refused unread), without a leading UTF-8 byte-order mark.
+    static RegularFileText readScript(const std::filesystem::path& file);
+    static constexpr std::size_t kMaxScriptBytes = 64u << 20;
     CommandResult runLine(const ScriptLine& line);
 
     // The C++ side of the commands.

@@ -99,10 +99,12 @@ CommandResult Driver::expect(const ScriptLine& l) {
     }
     if (kind == "timescale") {
         float want = 0;
-        const bool parsed = w.size() == 3 &&
-                            std::from_chars(w[2].data(), w[2].data() + w[2].size(), want).ec ==
-                                std::errc();
-        if (!parsed) return CommandResult::malformed("usage: expect timescale VALUE");
+        const char* end = w.size() == 3 ? w[2].data() + w[2].size() : nullptr;
+        const bool parsed = end && [&] {
+            const auto [stop, ec] = std::from_chars(w[2].data(), end, want);
+            return ec == std::errc() && stop == end && std::isfinite(want);
+        }();
+        if (!parsed) return CommandResult::malformed("usage: expect timescale VALUE (a number)");
         const float scale = engine_.time().timeScale;
         return verdict(std::fabs(scale - want) < 1e-6f, "the time scale is " + std::to_string(scale));
     }

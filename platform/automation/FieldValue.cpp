@@ -23,7 +23,9 @@ std::optional<double> parseNumber(const std::string& s) {
     double v = 0;
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, v);
-    if (ec != std::errc() || p != end) return std::nullopt;
+    // "inf" would make the tolerance infinite, and "nan" equal to nothing: neither is a number
+    // a check can hold a value to.
+    if (ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/RegularFile.h"
+
 namespace nd {
 
 namespace {
@@ -30,9 +32,10 @@ void Log::write(LogLevel level, std::string_view line) {
 
 bool Log::openFile(const std::string& path) {
     closeFile();
-    file_ = std::fopen(path.c_str(), "a");
+    std::string error;
+    file_ = openRegularFileForAppend(path, error);
     if (!file_) {
-        std::fprintf(stderr, "error: cannot open log file %s\n", path.c_str());
+        std::fprintf(stderr, "error: cannot open log file %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -78,6 +78,8 @@ struct FieldInfo {
     std::string label;  // "Class.field", names the field in error lines
     // A reference the scene must set: `--check-scenes` reports it when a scene leaves it empty.
     bool required = false;
+    // For a number: the values a scene may give it; outside them is a load error naming both.
+    std::optional<std::pair<double, double>> range;
 };
 
 struct OpInfo {
@@ -258,6 +260,12 @@ public:
     // Marks the field declared last as one every scene must set (see FieldInfo::required).
     ClassBuilder& required() {
         info_.fields.back().required = true;
+        return *this;
+    }
+
+    // Bounds the number field declared last (see FieldInfo::range).
+    ClassBuilder& within(double lowest, double highest) {
+        info_.fields.back().range = std::make_pair(lowest, highest);
         return *this;
     }
 

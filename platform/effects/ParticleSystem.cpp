@@ -16,11 +16,13 @@ ND_COMPONENT(ParticleSystem) {
         .field("loop", &ParticleSystem::loop)
         .field("playOnAwake", &ParticleSystem::playOnAwake)
         .field("emissionRate", &ParticleSystem::emissionRate)
+        .within(0, ParticleSystem::kMaxEmissionRate)
         .field("startSpeed", &ParticleSystem::startSpeed)
         .field("startLifetime", &ParticleSystem::startLifetime)
         .field("startSize", &ParticleSystem::startSize)
         .field("gravityModifier", &ParticleSystem::gravityModifier)
         .field("maxParticles", &ParticleSystem::maxParticles)
+        .within(0, ParticleSystem::kMaxParticles)
         .field("coneAngle", &ParticleSystem::coneAngle)
         .field("collides", &ParticleSystem::collides)
         .field("collisionRadius", &ParticleSystem::collisionRadius)
@@ -157,8 +159,11 @@ void ParticleSystem::emit(float dt) {
     owed_ += (until - before) * double(emissionRate);
     const auto count = std::max<std::int64_t>(0, std::int64_t(std::floor(owed_ + kCountSlack)));
     owed_ = std::max(0.0, owed_ - double(count));
+    // Past maxParticles in one step every further particle would only find the buffer full.
+    const std::int64_t room = std::max(0, std::min(maxParticles, kMaxParticles));
+    const std::int64_t emitted = std::min(count, room);
     const Vec3 origin = transform().position();
-    for (std::int64_t i = 0; i < count; ++i) {
+    for (std::int64_t i = 0; i < emitted; ++i) {
         // Drawn into named values so the order never depends on argument evaluation.
         const Vec3 direction = emissionDirection();
         if (particles_.size() >= std::size_t(std::max(0, maxParticles))) continue;

@@ -46,6 +46,10 @@ public:
     float startSize = 1;
     float gravityModifier = 0;  // times the world's gravity
     std::int32_t maxParticles = 1000;
+    // What a scene may ask for: far above any effect of the game, and low enough that one
+    // system's particles and their work in a frame stay small.
+    static constexpr float kMaxEmissionRate = 100000;
+    static constexpr std::int32_t kMaxParticles = 100000;
     float coneAngle = 25;  // half-angle in degrees around forward
     bool collides = false;
     float collisionRadius = 0.05f;

@@ -30,22 +30,40 @@ bool failed(const char* step) {
     return false;
 }
 
+// The voxel grid's cell count is capped: a walkable box far larger than a house would otherwise
+// take minutes and gigabytes to build. Past the cap the cells grow until the grid fits; the mesh
+// is coarser but the world is still walkable.
+constexpr double kMaxGridCells = 4.0e6;  // 200 m x 200 m at 0.1 m cells; the house is ~1 % of it
+
+float cappedCellSize(const NavMeshSettings& s, const float* bmin, const float* bmax) {
+    const double cells =
+        std::ceil((bmax[0] - bmin[0]) / s.cellSize) * std::ceil((bmax[2] - bmin[2]) / s.cellSize);
+    if (!(cells > kMaxGridCells)) return s.cellSize;
+    const float cs = float(s.cellSize * std::sqrt(cells / kMaxGridCells) * 1.001);
+    Log::get().warning(
+        "navigation: the walkable area is " + std::to_string(int(bmax[0] - bmin[0])) + " x " +
+        std::to_string(int(bmax[2] - bmin[2])) + " m, more than the grid holds at " +
+        std::to_string(s.cellSize) + " m cells; built with " + std::to_string(cs) + " m cells");
+    return cs;
+}
+
 rcConfig makeConfig(const NavMeshSettings& s, const std::vector<float>& vertices) {
     rcConfig cfg{};
-    cfg.cs = s.cellSize;
+    rcCalcBounds(vertices.data(), int(vertices.size() / 3), cfg.bmin, cfg.bmax);
+    const float cs = cappedCellSize(s, cfg.bmin, cfg.bmax);
+    cfg.cs = cs;
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.maxSlope;
     cfg.walkableHeight = int(std::ceil(s.agentHeight / s.cellHeight));
     cfg.walkableClimb = int(std::floor(s.agentClimb / s.cellHeight));
-    cfg.walkableRadius = int(std::ceil(s.agentRadius / s.cellSize));
-    cfg.maxEdgeLen = int(s.maxEdgeLength / s.cellSize);
-    cfg.maxSimplificationError = s.maxEdgeError / s.cellSize;
-    cfg.minRegionArea = int(s.minRegionArea / (s.cellSize * s.cellSize));
-    cfg.mergeRegionArea = int(s.mergeRegionArea / (s.cellSize * s.cellSize));
+    cfg.walkableRadius = int(std::ceil(s.agentRadius / cs));
+    cfg.maxEdgeLen = int(s.maxEdgeLength / cs);
+    cfg.maxSimplificationError = s.maxEdgeError / cs;
+    cfg.minRegionArea = int(s.minRegionArea / (cs * cs));
+    cfg.mergeRegionArea = int(s.mergeRegionArea / (cs * cs));
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f * s.cellSize ? 0 : s.detailSampleDistance;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f * cs ? 0 : s.detailSampleDistance;
     cfg.detailSampleMaxError = s.detailMaxError;
-    rcCalcBounds(vertices.data(), int(vertices.size() / 3), cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     return cfg;
 }

@@ -1,6 +1,8 @@
 #include "platform/scenefile/SceneBuilder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <type_traits>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -45,10 +47,39 @@ bool SceneBuilder::buildPrefab(std::string_view name) {
 void SceneBuilder::finish() {
     const ScenePathIndex paths(roots_);
     FieldValueReader reader(paths, json_);
-    for (const Assignment& a : assignments_)
-        reader.read(*a.field->type, a.field->address(a.component), *a.value, a.scope,
-                    a.field->label);
+    for (const Assignment& a : assignments_) {
+        void* address = a.field->address(a.component);
+        reader.read(*a.field->type, address, *a.value, a.scope, a.field->label);
+        if (a.field->range) keepWithinRange(*a.field, address, *a.value, *a.scope.doc);
+    }
     assignments_.clear();
+}
+
+namespace {
+
+std::string formatBound(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+}  // namespace
+
+// A number outside its field's range is an error, and the field keeps the nearest bound, so
+// that nothing built from a bad file asks for more work than the game can do.
+void SceneBuilder::keepWithinRange(const FieldInfo& field, void* address, const Json& value,
+                                   const SceneDocument& doc) {
+    const auto [lowest, highest] = *field.range;
+    const auto clampTo = [&](auto& number) {
+        const double v = double(number);
+        if (v >= lowest && v <= highest) return;
+        json_.fail(doc, value,
+                   field.label + " must lie within " + formatBound(lowest) + " and " +
+                       formatBound(highest) + ", not " + formatBound(v));
+        number = static_cast<std::decay_t<decltype(number)>>(v < lowest ? lowest : highest);
+    };
+    if (field.type->kind == FieldKind::Int) clampTo(*static_cast<std::int32_t*>(address));
+    if (field.type->kind == FieldKind::Float) clampTo(*static_cast<float*>(address));
 }
 
 // ---- objects -----------------------------------------------------------------------------

@@ -55,6 +55,8 @@ private:
         const Json* object = nullptr;  // null when the file is unusable (already reported)
     };
 
+    void keepWithinRange(const FieldInfo& field, void* address, const Json& value,
+                         const SceneDocument& doc);
     GameObject* buildNode(const Json& node, GameObject* parent, Scope scope);
     GameObject* buildObject(const Json& node, GameObject* parent, Scope scope);
     GameObject* buildInstance(const Json& node, GameObject* parent, Scope scope);

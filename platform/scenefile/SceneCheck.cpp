@@ -18,12 +18,13 @@ namespace nd {
 
 namespace {
 
-// The *.json files of a folder, by name.
+// The *.json entries of a folder, by name: a FIFO or a device named so is checked too, and
+// reported as what it is rather than passed over.
 std::vector<std::filesystem::path> jsonFiles(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".json" && entry.is_regular_file(ec))
+        if (entry.path().extension() == ".json" && !entry.is_directory(ec))
             out.push_back(entry.path());
     std::sort(out.begin(), out.end());
     return out;

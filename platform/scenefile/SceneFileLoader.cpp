@@ -1,12 +1,12 @@
 #include "platform/scenefile/SceneFileLoader.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unordered_set>
 
+#include "platform/core/RegularFile.h"
 #include "platform/scenefile/SceneBuilder.h"
 #include "platform/scenefile/SceneDocument.h"
+#include "platform/scenefile/SceneLibrary.h"
 
 namespace nd {
 
@@ -15,15 +15,14 @@ SceneFileLoader::SceneFileLoader(World& world, const SceneLibrary& library,
     : world_(world), library_(library), errors_(errors) {}
 
 bool SceneFileLoader::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec)) {
+    const RegularFileText read = readRegularFile(file, SceneLibrary::kMaxFileBytes);
+    if (!read.ok()) {
         roots_.clear();
-        errors_.push_back({file.generic_string(), "", "cannot read the file"});
+        errors_.push_back({file.generic_string(), "",
+                           "cannot read the file" + (read.error.empty() ? "" : ": " + read.error)});
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return loadText(file.generic_string(), text);
+    return loadText(file.generic_string(), read.text);
 }
 
 bool SceneFileLoader::loadText(std::string_view file, std::string_view text) {

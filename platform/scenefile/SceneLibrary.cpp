@@ -1,13 +1,10 @@
 #include "platform/scenefile/SceneLibrary.h"
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/scenefile/SceneFileLoader.h"
 
 namespace nd {
@@ -15,27 +12,15 @@ namespace nd {
 namespace {
 
 // The file's text; nothing when there is no such file, or when it cannot be read (then
-// `unreadable` says why).
+// `unreadable` says why: a folder, a FIFO or a device in its place, a file past the size cap).
 std::optional<std::string> readFile(const std::filesystem::path& file, std::string& unreadable) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
-    if (!std::filesystem::exists(status)) return std::nullopt;
-    if (std::filesystem::is_directory(file, ec)) {
-        unreadable = "it is a folder";
+    RegularFileText read = readRegularFile(file, SceneLibrary::kMaxFileBytes);
+    if (read.status == RegularFileText::Status::Missing) return std::nullopt;
+    if (!read.ok()) {
+        unreadable = read.error;
         return std::nullopt;
     }
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        unreadable = errno ? std::generic_category().message(errno) : "it cannot be opened";
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        unreadable = "reading it failed";
-        return std::nullopt;
-    }
-    return text;
+    return std::move(read.text);
 }
 
 void requireValidName(const std::string& name, bool prefab = false) {

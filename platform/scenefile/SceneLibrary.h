@@ -28,6 +28,10 @@ public:
     SceneLibrary() = default;
     explicit SceneLibrary(std::filesystem::path scenesDir);
 
+    // No scene or prefab of the game comes near it (the house is under 0.5 MB); anything larger
+    // is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 32u << 20;
+
     static bool isValidName(std::string_view name);
     // A prefab may sit in one folder below prefabs/: "items/Apple" is two plain names.
     static bool isValidPrefabName(std::string_view name);
@@ -46,7 +50,8 @@ public:
         std::string json;
     };
     // Nothing for a name that has no text or file; with `unreadable`, why a file that is there
-    // could not be read ("Permission denied", "it is a folder"), empty when there is none.
+    // could not be read ("Permission denied", "not a regular file (a FIFO)"), empty when there is
+    // none.
     std::optional<Text> sceneText(std::string_view name, std::string* unreadable = nullptr) const;
     std::optional<Text> prefabText(std::string_view name, std::string* unreadable = nullptr) const;
 

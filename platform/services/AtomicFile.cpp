@@ -74,10 +74,25 @@ bool syncDirectory(const std::filesystem::path& directory, std::string& error) {
     return ok;
 }
 
+// The file a chain of symbolic links ends at (`file` itself when it is no link), so that a
+// replacement lands where the link points and the link stays a link.
+std::filesystem::path throughLinks(std::filesystem::path file) {
+    constexpr int kMaxHops = 40;  // as the system's own limit on a path's links
+    for (int hop = 0; hop < kMaxHops; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return file;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+        if (ec) return file;
+        file = target.is_absolute() ? target : directoryOf(file) / target;
+    }
+    return file;
+}
+
 }  // namespace
 
-bool replaceFileAtomically(const std::filesystem::path& file, std::string_view content,
+bool replaceFileAtomically(const std::filesystem::path& linkOrFile, std::string_view content,
                            std::string& error) {
+    const std::filesystem::path file = throughLinks(linkOrFile);
     const std::filesystem::path directory = directoryOf(file);
     std::error_code ec;
     const bool created = std::filesystem::create_directories(directory, ec);

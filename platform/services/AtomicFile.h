@@ -8,8 +8,9 @@
 
 namespace nd {
 
-// Creates the parent directory when missing. On failure returns false, sets `error` to what
-// went wrong, and leaves no temporary file behind.
+// A symbolic link is written through: the file it points to is replaced, in its own folder, and
+// the link stays. Creates the parent directory when missing. On failure returns false, sets `error`
+// to what went wrong, and leaves no temporary file behind.
 bool replaceFileAtomically(const std::filesystem::path& file, std::string_view content,
                            std::string& error);
 

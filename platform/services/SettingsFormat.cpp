@@ -56,7 +56,9 @@ std::optional<std::string> decodeKey(std::string_view text) {
     return key;
 }
 
+// A leading '+' reads as the number it plainly is, as written by hand.
 std::optional<int> decodeValue(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -74,6 +76,13 @@ std::string parseEntry(std::string_view line, SettingsValues& values) {
     if (!value) return "value is not a 32-bit integer";
     if (!values.emplace(*key, *value).second) return "key repeated";
     return {};
+}
+
+// A file edited on another system may end its lines in "\r\n" or leave blanks after a value.
+std::string_view withoutTrailingBlanks(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    return line;
 }
 
 }  // namespace
@@ -101,7 +110,7 @@ SettingsParse parseSettings(std::string_view text) {
             result.error = "line " + std::to_string(lineNumber) + ": truncated (no line end)";
             return result;
         }
-        const std::string_view line = text.substr(0, newline);
+        const std::string_view line = withoutTrailingBlanks(text.substr(0, newline));
         text.remove_prefix(newline + 1);
         std::string problem;
         if (ended) {

@@ -6,7 +6,8 @@
 //     end
 // Every line ends in '\n'. In keys, '%', '=' and control characters are written as %XX (two
 // upper-case hex digits), so a line splits at its first '='. The "end" line tells a truncated
-// file apart from a complete one.
+// file apart from a complete one. Reading also takes what a hand edit plainly means: lines
+// ending in "\r\n", blanks at a line's end, and a value written with a leading '+'.
 #include <functional>
 #include <map>
 #include <string>

@@ -5,29 +5,12 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/services/AtomicFile.h"
 
 namespace nd {
 
 namespace {
-
-enum class ReadStatus { Ok, Missing, Failed };
-
-ReadStatus readWholeFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
-        error = std::error_code(errno, std::generic_category()).message();
-        return ReadStatus::Failed;
-    }
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(stream) != 0;
-    if (failed) error = std::error_code(errno, std::generic_category()).message();
-    std::fclose(stream);
-    return failed ? ReadStatus::Failed : ReadStatus::Ok;
-}
 
 std::filesystem::path corruptPath(const std::filesystem::path& file) {
     std::filesystem::path aside = file;
@@ -88,6 +71,7 @@ bool StoredSettings::commit() {
     if (replaceFileAtomically(file_, formatSettings(values_), error)) {
         if (failing_) Log::get().info("settings saved again to " + file_.string());
         failing_ = false;
+        ++savedCommits_;
         return true;
     }
     ++failedCommits_;
@@ -117,20 +101,19 @@ StoredSettings& StoredSettings::instance() {
 }
 
 void StoredSettings::load() {
-    std::string text;
-    std::string error;
-    switch (readWholeFile(file_, text, error)) {
-        case ReadStatus::Missing:
+    RegularFileText read = readRegularFile(file_, kMaxFileBytes);
+    switch (read.status) {
+        case RegularFileText::Status::Missing:
             return;
-        case ReadStatus::Failed:
+        case RegularFileText::Status::Refused:
             guarded_ = true;
-            Log::get().error("cannot read settings file " + file_.string() + ": " + error +
+            Log::get().error("cannot read settings file " + file_.string() + ": " + read.error +
                              "; defaults apply and nothing is saved over it");
             return;
-        case ReadStatus::Ok:
+        case RegularFileText::Status::Ok:
             break;
     }
-    SettingsParse parsed = parseSettings(text);
+    SettingsParse parsed = parseSettings(read.text);
     if (parsed.ok()) {
         values_ = std::move(parsed.values);
     } else {
@@ -142,19 +125,22 @@ void StoredSettings::moveAside(std::string_view reason) {
     loadedCorrupt_ = true;
     std::string line =
         "settings file " + file_.string() + " is corrupt (" + std::string(reason) + "); ";
-    // "<file>.corrupt" (an older corrupt file there is replaced), else the first free
-    // "<file>.corrupt.N"; a file that cannot be moved at all is left alone and guarded.
-    std::error_code ec;
-    std::filesystem::path aside = corruptPath(file_);
-    std::filesystem::rename(file_, aside, ec);
-    std::string firstFailure = ec ? ec.message() : "";
-    for (int n = 1; ec && n <= kCorruptNames; ++n) {
+    // The first free name of "<file>.corrupt", "<file>.corrupt.1", ...: an earlier corrupt copy
+    // may hold the progress someone wants back, so it is never replaced. A file that cannot be
+    // moved at all is left alone and guarded.
+    std::error_code ec = std::make_error_code(std::errc::file_exists);
+    std::filesystem::path aside;
+    std::string firstFailure;
+    for (int n = 0; ec && n <= kCorruptNames; ++n) {
         aside = corruptPath(file_);
-        aside += "." + std::to_string(n);
+        if (n > 0) aside += "." + std::to_string(n);
         std::error_code exists;
         if (std::filesystem::exists(std::filesystem::symlink_status(aside, exists))) continue;
         std::filesystem::rename(file_, aside, ec);
+        if (ec && firstFailure.empty()) firstFailure = ec.message();
     }
+    if (ec && firstFailure.empty())
+        firstFailure = "every name up to " + aside.filename().string() + " is taken";
     if (ec) {
         guarded_ = true;
         Log::get().error(line + "could not move it aside: " + firstFailure +

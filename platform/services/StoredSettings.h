@@ -3,8 +3,8 @@
 //
 // Reads and writes touch memory only; commit() replaces the file on disk atomically, so a crash
 // at any moment leaves either the previous or the new complete file. The file is loaded once, in
-// the constructor. A file that cannot be parsed is renamed to "<file>.corrupt" (replacing an
-// older corrupt file; when that name is taken otherwise, the first free "<file>.corrupt.N"),
+// the constructor. A file that cannot be parsed is renamed to the first free name of
+// "<file>.corrupt", "<file>.corrupt.1", ... (an earlier corrupt copy is never replaced),
 // one error is logged and the store starts empty. A file that exists but cannot be read, or a
 // corrupt one that cannot be moved aside, is guarded: the store starts empty and no commit
 // ever writes over it (the first refused commit logs once more).
@@ -49,6 +49,8 @@ class StoredSettings {
     bool guarded() const { return guarded_; }
     // Commits that did not put the values on disk since the store was opened.
     int failedCommits() const { return failedCommits_; }
+    // Commits that did.
+    int savedCommits() const { return savedCommits_; }
     // True from a failed commit until one works again.
     bool failing() const { return failing_; }
     // True once for each spell of failed commits (the first failure of it): whoever tells the
@@ -72,7 +74,10 @@ class StoredSettings {
     bool failing_ = false;
     bool unsavedNotice_ = false;
     int failedCommits_ = 0;
+    int savedCommits_ = 0;
     static constexpr int kCorruptNames = 99;
+    // A store holds a few dozen keys; anything near this size is not one of ours.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 };
 
 }  // namespace nd

@@ -1,5 +1,7 @@
 // The command line, a run that cannot start, and the content check as `nextdoor --check-scenes --scenes DIR` runs it on
 // the game's own classes.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "app/GameRuntime.h"
@@ -36,6 +38,22 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
         {{"--window=1280"}, "--window takes WIDTHxHEIGHT from 320x240 to 7680x4320, not '1280'"},
         {{"--window", "1280x720x3"},
          "--window takes WIDTHxHEIGHT from 320x240 to 7680x4320, not '1280x720x3'"},
+        // Options that would be ignored, and empty folder names, are refused.
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+        {{"--data-dir="}, "--data-dir needs a folder, not an empty name"},
+        {{"--scenes", ""}, "--scenes needs a folder, not an empty name"},
+        {{"--check-scenes", "--headless", "--script", "a.nds"},
+         "--check-scenes checks the scene files only; run --headless --script separately"},
+        {{"--check-scenes", "--level", "2"}, "--check-scenes takes only --scenes (and --data-dir)"},
+        {{"--headless", "--script", "a.nds", "--scene", "HouseTour"},
+         "--scene, --window and --fullscreen are for the window game, not --headless"},
+        {{"--headless", "--script", "a.nds", "--window", "800x600"},
+         "--scene, --window and --fullscreen are for the window game, not --headless"},
+        {{"--headless", "--script", "a.nds", "--fullscreen"},
+         "--scene, --window and --fullscreen are for the window game, not --headless"},
+        {{"--level", "3", "--scene", "HouseTour"},
+         "--level and --scene each choose the first scene: give one"},
+        {{"--scene", "HouseTour", "--window", "800x600", "--fullscreen"}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -76,6 +94,42 @@ TEST(CommandLine, CheckScenesReportsEveryErrorAndFails) {
               "scenes/Broken.json: /objects/0/components/1/fields/onClick/0/target: unresolved "
               "reference \"/Nowhere\"\n"
               "2 scene files, 2 errors\n");
+}
+
+// Values that would ask for more than the game can do, and files that are not files, are
+// reported by the check, which never hangs on them.
+TEST(CommandLine, CheckScenesBoundsValuesAndRefusesWhatIsNotAFile) {
+    sftest::TempFolder dir;
+    dir.write("scenes/Sparks.json", R"({"objects": [{"name": "S", "components": [
+        {"class": "ParticleSystem", "fields": {"emissionRate": 1e13, "maxParticles": 2147483647}}]}]})");
+    std::filesystem::create_directories(dir.path() / "scenes/prefabs");
+    ASSERT_EQ(::mkfifo((dir.path() / "scenes/Pipe.json").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir.path() / "scenes/prefabs/Pipe.json").c_str(), 0644), 0);
+    std::string error;
+    const auto o = parse({"--check-scenes", "--scenes", (dir.path() / "scenes").string()}, error);
+    ASSERT_TRUE(o) << error;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(nd::runSceneCheck(*o), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "scenes/Pipe.json: cannot read the file: not a regular file (a FIFO)\n"
+              "scenes/Sparks.json: /objects/0/components/0/fields/emissionRate: "
+              "ParticleSystem.emissionRate must lie within 0 and 100000, not 1e+13\n"
+              "scenes/Sparks.json: /objects/0/components/0/fields/maxParticles: "
+              "ParticleSystem.maxParticles must lie within 0 and 100000, not 2.14748e+09\n"
+              "scenes/prefabs/Pipe.json: cannot read the prefab: not a regular file (a FIFO)\n"
+              "2 scene files, 4 errors\n");
+}
+
+TEST(GameRuntime, AScenesFolderThatIsNotThereIsSaidAndEndsTheRun) {
+    sftest::TempFolder dir;
+    nd::Options options;
+    options.dataDir = (dir.path() / "data").string();
+    options.scenesDir = (dir.path() / "nowhere").string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nd::GameRuntime::create(options), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("the scenes folder " +
+                                                          *options.scenesDir + " does not exist"),
+              std::string::npos);
 }
 
 TEST(GameRuntime, AnUnusableDataDirectoryEndsTheRunWithoutACrash) {

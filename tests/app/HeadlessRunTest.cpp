@@ -2,13 +2,18 @@
 // has nothing in it, a scene that does not load, progress that could not be saved.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <climits>
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameRuntime.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "platform/automation/Driver.h"
 #include "platform/core/Log.h"
+#include "platform/services/DataFolderLock.h"
 #include "tests/scenefile/TempFolder.h"
 
 namespace {
@@ -51,10 +56,18 @@ TEST_F(HeadlessRun, AScriptThatIsNotAReadableFileOrHasNoCommandFails) {
     } cases[] = {
         {"", "", 1, "failed: the script has no command"},
         {"# nothing but a comment\n\n", "", 1, "failed: the script has no command"},
-        {"", "folder", 2, "not a readable file"},
+        {"", "folder", 2, "not a regular file (a folder)"},
         {"", "missing.nds", 2, "no such file"},
+        {"", "fifo.nds", 2, "not a regular file (a FIFO)"},
+        {"", "zero.nds", 2, "not a regular file (a device)"},
+        // An editor's byte-order mark is not part of the first command.
+        {"\xEF\xBB\xBF"
+         "expect timescale 1\n",
+         "", 0, "1 passed, 0 failed"},
     };
     std::filesystem::create_directories(dir.path() / "folder");
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo.nds").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.nds");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         dir.write("script.nds", c.script);
@@ -109,6 +122,66 @@ expect log missing reference
             "expect active /Preferences true\n");
     EXPECT_NE(r.out.find("line 3: failed: expect active /Preferences true: unknown path"),
               std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRun, ChecksHoldValuesToFiniteWholeNumbers) {
+    const struct {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"expect pref score == inf", "failed: expect pref score == inf"},
+        {"expect pref score <= nan", "malformed: expect pref score <= nan"},
+        {"expect timescale 1xyz", "malformed: expect timescale 1xyz"},
+        {"expect timescale inf", "malformed: expect timescale inf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome r = run(std::string(c.line) + "\n");
+        EXPECT_EQ(r.code, 1) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(HeadlessRun, ASecondGameOnAHeldDataFolderSaysSoAndTouchesNothing) {
+    const std::filesystem::path data = dir.path() / "data";
+    dir.write("data/settings.txt", "nextdoor-settings 1\nscore=11833\nend\n");
+    nd::DataFolderLock first;
+    std::string error;
+    ASSERT_TRUE(first.acquire(data, error)) << error;
+    const Outcome r = run("level 1\n");
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("another game is using the data folder " + data.string()),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("passed"), std::string::npos) << r.out;
+    EXPECT_EQ(dir.read("data/settings.txt"), "nextdoor-settings 1\nscore=11833\nend\n");
+
+    first.release();
+    EXPECT_EQ(run("level 1\n").code, 0);
+}
+
+TEST_F(HeadlessRun, AFifoOrDeviceInTheDataFolderIsRefusedWithoutHanging) {
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(::mkfifo((data / "nextdoor.log").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", data / "settings.txt");
+    const Outcome r = run("expect pref score == 0\n");
+    EXPECT_NE(r.out.find("cannot open log file " + (data / "nextdoor.log").string() +
+                         ": not a regular file (a FIFO)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("cannot read settings file " + (data / "settings.txt").string() +
+                         ": not a regular file (a device)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("1 passed, 0 failed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.code, 1) << "nothing is saved over what could not be read: " << r.out;
+}
+
+TEST_F(HeadlessRun, AStoredCounterAtItsLargestStaysThere) {
+    dir.write("data/settings.txt", "nextdoor-settings 1\nrateUs=2147483647\nend\n");
+    const Outcome r = run("scene MainMenu\nframes 2\nexpect pref rateUs == 2147483647\n");
+    EXPECT_EQ(r.code, 0) << r.out;
 }
 
 TEST_F(HeadlessRun, ARunWhoseProgressWasNotSavedSaysSoAndFails) {

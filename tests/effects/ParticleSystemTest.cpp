@@ -215,3 +215,20 @@ TEST_F(ParticleTest, HitsOnItsOwnObjectsAreNotHits) {
 }  // namespace
 
 ND_COMPONENT(Splash) {}
+
+namespace {
+
+// The most a scene may ask for still costs a bounded amount of work in one frame: the emit loop
+// stops at the buffer's size instead of running once per owed particle.
+TEST_F(ParticleTest, AStepOwingMoreThanTheBufferHoldsStopsAtIt) {
+    ps->emissionRate = ParticleSystem::kMaxEmissionRate;
+    ps->maxParticles = 50;
+    ps->duration = 1e9f;
+    ps->loop = true;
+    live();
+    ps->play();
+    frames(1, 0.5f);  // 50,000 owed in one step
+    EXPECT_EQ(ps->particles().size(), 50u);
+}
+
+}  // namespace

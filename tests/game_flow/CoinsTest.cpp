@@ -3,6 +3,7 @@
 
 #include "FlowFixture.h"
 #include "game_flow/StoredKeys.h"
+#include "platform/services/StoredSettings.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ TEST_F(Coins, AWonLevelAddsCoinsThatAreOnDiskAtOnce) {
     EXPECT_LE(coins, 199);
     EXPECT_EQ(readOut(), std::to_string(coins));
     EXPECT_EQ(onDisk("score"), coins);
+}
+
+// A game killed between two commits of one win would keep the unlock without the coins.
+TEST_F(Coins, AWinStoresItsUnlockAndItsCoinsInOneCommit) {
+    play(1);
+    ASSERT_EQ(prefs().LevelUnlock(), 1);
+    const int before = nd::StoredSettings::instance().savedCommits();
+    gm().LevelComplete();
+    EXPECT_EQ(nd::StoredSettings::instance().savedCommits(), before + 1);
+    EXPECT_EQ(onDisk("levelUnlock"), 2);
+    EXPECT_GE(onDisk("score"), 100);
 }
 
 // A store may hold any int; an award next to the largest count stops at it instead of wrapping

@@ -145,3 +145,19 @@ TEST(NavMesh, NothingWalkableBuildsNoMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walkable box far larger than any house: built on a coarser grid, not in minutes and
+// gigabytes; the mesh still spans it and a path still crosses it.
+TEST(NavMesh, AHugeWalkableAreaIsBuiltOnACappedGrid) {
+    NavMeshBuilder builder;
+    ndtest::addBox(builder, {-600, -1, -600}, {600, 0, 600});
+    auto mesh = builder.build();
+    ASSERT_TRUE(mesh);
+    NavPath path;
+    ASSERT_TRUE(mesh->findPath({-550, 0, -550}, {550, 0, 550}, path));
+    EXPECT_EQ(path.status, NavPathStatus::Complete);
+}
+
+}  // namespace

@@ -121,12 +121,14 @@ TEST(SceneLimits, APrefabFileThatCannotBeReadSaysWhy) {
     SceneLibrary library(dir.path() / "scenes");
     const auto errors = load(library, R"({"objects": [{"prefab": "Folder"}, {"prefab": "Loop"},
         {"prefab": "Missing"}]})");
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "scenes/prefabs/Folder.json: cannot read the prefab: it is a folder",
-                          "scenes/prefabs/Loop.json: cannot read the prefab: Too many levels of "
-                          "symbolic links",
-                          R"(scenes/S.json: /objects/2/prefab: unknown prefab "Missing")",
-                      }));
+    EXPECT_EQ(
+        errors,
+        (std::vector<std::string>{
+            "scenes/prefabs/Folder.json: cannot read the prefab: not a regular file (a folder)",
+            "scenes/prefabs/Loop.json: cannot read the prefab: Too many levels of "
+            "symbolic links",
+            R"(scenes/S.json: /objects/2/prefab: unknown prefab "Missing")",
+        }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A store whose file is there but cannot be read, or is corrupt and cannot be moved to its usual
 // name: the player's progress in it is never written over.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,52 @@ TEST_F(StoredSettingsGuard, AFileThatCannotBeOpenedIsNeverOverwritten) {
     expectGuarded(settings, errors());
     EXPECT_NE(errors()[0].find("cannot read settings file"), std::string::npos) << errors()[0];
     EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the commit replaced what was there";
+}
+
+// What is not a plain file is refused at once, unread: a FIFO would hang the start, a device
+// such as /dev/zero would be read without end.
+TEST_F(StoredSettingsGuard, WhatIsNotAPlainFileIsRefusedUnreadAndNeverReplaced) {
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        const char* says;
+    } cases[] = {
+        {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "not a regular file (a FIFO)"},
+        {"device",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "not a regular file (a device)"},
+        {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f); },
+         "not a regular file (a folder)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::get().clearErrors();
+        const std::filesystem::path there = dir / c.name;
+        c.make(there);
+        StoredSettings settings(there);
+        ASSERT_FALSE(errors().empty());
+        EXPECT_NE(errors()[0].find(c.says), std::string::npos) << errors()[0];
+        expectGuarded(settings, errors());
+        std::error_code ec;
+        EXPECT_FALSE(std::filesystem::is_regular_file(there, ec)) << "the commit replaced it";
+    }
+}
+
+TEST_F(StoredSettingsGuard, ALinkedFileIsWrittenThroughTheLink) {
+    std::filesystem::create_directories(dir / "elsewhere");
+    writeText(dir / "elsewhere" / "progress.txt", kProgress);
+    std::filesystem::create_symlink("elsewhere/progress.txt", dir / "hop");
+    std::filesystem::create_symlink("hop", file);
+    StoredSettings settings(file);
+    EXPECT_EQ(settings.getInt("score", 0), 321);
+    settings.setInt("score", 400);
+    ASSERT_TRUE(settings.commit());
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "hop"));
+    EXPECT_EQ(StoredSettings(file).getInt("score", 0), 400);
+    EXPECT_EQ(readText(dir / "elsewhere" / "progress.txt"),
+              "nextdoor-settings 1\nlevel=5\nscore=400\nend\n");
 }
 
 TEST_F(StoredSettingsGuard, AFileWithoutReadPermissionIsNeverOverwritten) {

@@ -182,7 +182,6 @@ const CorruptCase kCorruptCases[] = {
     {"EmptyValue", kHeader + "volume=\nend\n"},
     {"NumberWithTrailingText", kHeader + "volume=12abc\nend\n"},
     {"NumberWithSpace", kHeader + "volume= 12\nend\n"},
-    {"ExplicitPlusSign", kHeader + "volume=+12\nend\n"},
     {"TwoToTheFortieth", kHeader + "volume=1099511627776\nend\n"},
     {"OnePastIntMax", kHeader + "volume=2147483648\nend\n"},
     {"OneBelowIntMin", kHeader + "volume=-2147483649\nend\n"},
@@ -192,7 +191,8 @@ const CorruptCase kCorruptCases[] = {
     {"BadEscape", kHeader + "vol%zz=1\nend\n"},
     {"EscapeCutShort", kHeader + "vol%4=1\nend\n"},
     {"RawControlCharacterInKey", kHeader + "vol\rume=1\nend\n"},
-    {"WindowsLineEnds", "nextdoor-settings 1\r\nvolume=1\r\nend\r\n"},
+    {"PlusThenMinus", kHeader + "volume=+-12\nend\n"},
+    {"LoneCarriageReturnInValue", kHeader + "volume=1\r2\nend\n"},
     {"RepeatedKey", kHeader + "volume=1\nvolume=2\nend\n"},
     {"TextAfterEndLine", kHeader + "end\nvolume=1\n"},
     {"BinaryJunk", std::string("\x00\xff\x13\x37\n", 5)},
@@ -201,17 +201,19 @@ const CorruptCase kCorruptCases[] = {
 class CorruptSettingsFile : public StoredSettingsTest,
                             public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptSettingsFile, IsMovedAsideOnceLoggedAndReplacedByTheNextCommit) {
+TEST_P(CorruptSettingsFile, IsMovedAsideBesideOlderCopiesLoggedAndReplacedByTheNextCommit) {
     const std::string& content = GetParam().content;
     writeText(file, content);
     writeText(corruptFile(), "an older corrupt file");
+    const std::filesystem::path aside = dir / "settings.txt.corrupt.1";
 
     StoredSettings settings(file);
     EXPECT_TRUE(settings.loadedCorruptFile());
     EXPECT_EQ(settings.getInt("volume", 42), 42);
     EXPECT_FALSE(settings.hasKey("volume"));
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(readText(corruptFile()), content);
+    EXPECT_EQ(readText(corruptFile()), "an older corrupt file");
+    EXPECT_EQ(readText(aside), content);
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].find(file.string()), std::string::npos) << errors()[0];
 
@@ -224,6 +226,28 @@ TEST_P(CorruptSettingsFile, IsMovedAsideOnceLoggedAndReplacedByTheNextCommit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptSettingsFile, ::testing::ValuesIn(kCorruptCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// What a hand edit or another system's editor plainly means is read as that, not as corrupt.
+const CorruptCase kHandEditedCases[] = {
+    {"WindowsLineEnds", "nextdoor-settings 1\r\nvolume=7\r\nend\r\n"},
+    {"TrailingBlanks", "nextdoor-settings 1 \nvolume=7 \t\nend  \n"},
+    {"ExplicitPlusSign", kHeader + "volume=+7\nend\n"},
+};
+
+class HandEditedSettingsFile : public StoredSettingsTest,
+                               public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(HandEditedSettingsFile, ReadsAsWhatItPlainlyMeans) {
+    writeText(file, GetParam().content);
+    StoredSettings settings(file);
+    EXPECT_FALSE(settings.loadedCorruptFile());
+    EXPECT_EQ(settings.getInt("volume", 0), 7);
+    EXPECT_TRUE(errors().empty());
+    EXPECT_FALSE(std::filesystem::exists(corruptFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandEditedSettingsFile, ::testing::ValuesIn(kHandEditedCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StoredSettingsTest, CommitUnderARegularFileFailsAndLogs) {
