@@ -69,7 +69,8 @@ std::string formatBound(double v) {
 // that nothing built from a bad file asks for more work than the game can do.
 void SceneBuilder::keepWithinRange(const FieldInfo& field, void* address, const Json& value,
                                    const SceneDocument& doc) {
-    const auto [lowest, highest] = *field.range;
+    const double lowest = field.range->first;
+    const double highest = field.range->second;
     const auto clampTo = [&](auto& number) {
         const double v = double(number);
         if (v >= lowest && v <= highest) return;
