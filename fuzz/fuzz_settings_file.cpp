@@ -19,7 +19,11 @@ std::optional<nd::SettingsValues> readIndependently(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
+        std::string_view line = text.substr(start, end - start);
+        // A "\r\n" line end and blanks after the last word are not part of the line.
+        while (!line.empty() && std::string_view("\r \t").find(line.back()) != std::string_view::npos)
+            line.remove_suffix(1);
+        lines.push_back(line);
         start = end + 1;
     }
     if (lines.size() < 2 || lines.front() != "nextdoor-settings 1" || lines.back() != "end")
@@ -45,7 +49,11 @@ std::optional<nd::SettingsValues> readIndependently(std::string_view text) {
             key += char(byte);
             k += 2;
         }
-        const std::string_view number = line.substr(eq + 1);
+        std::string_view number = line.substr(eq + 1);
+        // "+5" is five; a sign after the plus is not a number.
+        const bool plus = number.starts_with('+');
+        if (plus) number.remove_prefix(1);
+        if (plus && number.starts_with('-')) return std::nullopt;
         long long value = 0;
         const auto [stop, error] =
             std::from_chars(number.data(), number.data() + number.size(), value);
