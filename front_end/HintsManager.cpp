@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_flow/LevelBrief.h"
+#include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -129,14 +130,14 @@ void HintsManager::AppleLvl6Hint() { hint("AppleLvl6Hint", 6, 3, 2, AppleHintIma
 void HintsManager::AppleLvl8Hint() { hint("AppleLvl8Hint", 8, 0, -1, FridgeHintImage); }
 void HintsManager::PlateLvl9Hint() { hint("PlateLvl9Hint", 9, 0, -1, PlateHintImage); }
 
-// The save point and the torch trail belong to the level-4 and level-5 scripts.
+// The level lights the trail to the save point and to the torch.
 void HintsManager::Level4SavePointHint() {
-    LevelScript::find(4, "Level4_CutScene1").setActive("footStep", true);
+    tellLevel(LevelEvent::HintRewarded, "Level4SavePointHint", this);
     hint("Level4SavePointHint", 4, -1, -1, SavePointHintImage);
 }
 
 void HintsManager::TorchHint() {
-    LevelScript::find(5, "Level5_CutScene1").setActive("torch_FootStep", true);
+    tellLevel(LevelEvent::HintRewarded, "TorchHint", this);
     hint("TorchHint", 5, 1, -1, TorchHintImage);
 }
 

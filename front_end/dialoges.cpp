@@ -1,7 +1,7 @@
 #include "front_end/dialoges.h"
 
 #include "game_flow/GameManager.h"
-#include "game_flow/LevelScript.h"
+#include "game_flow/LevelEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -33,14 +33,14 @@ void dialoges::controls(bool on, const char* operation) {
 }
 
 // Dialog `which` shown and the other first three hidden; dialogs 2 to 4 hide the controls first.
-// Dialog 4 is left as it is by the others, except in level 6.
+// Dialog 4 is left as it is by the others, unless the level answers that it goes too.
 void dialoges::open(int which, const char* operation) {
     if (which != 1) controls(false, operation);
     Ref<GameObject>* boxes[] = {&Dialouge1, &Dialouge2, &Dialouge3};
     for (int k = 1; k <= 3; ++k) shows(*boxes[k - 1], k == which, operation);
     if (which == 4)
         shows(Dialouge4, true, operation);
-    else if (currentLevel() == 6)
+    else if (tellLevel(LevelEvent::DialogShown, operation, this))
         shows(Dialouge4, false, operation);
 }
 
@@ -54,8 +54,8 @@ void dialoges::Dialogesoff() {
     shows(Dialouge1, false, "Dialogesoff");
     shows(Dialouge2, false, "Dialogesoff");
     shows(Dialouge3, false, "Dialogesoff");
-    const int level = currentLevel();
-    if (level == 3 || level == 6 || level == 18) shows(Dialouge4, false, "Dialogesoff");
+    if (tellLevel(LevelEvent::DialogClosed, "Dialogesoff", this))
+        shows(Dialouge4, false, "Dialogesoff");
     controls(true, "Dialogesoff");
 }
 

@@ -4,8 +4,8 @@
 // control. Every level root carries its own, so `instance` is always the current level's.
 //
 // Which boxes each operation shows and hides, and whether it hides the on-screen controls
-// (GameManager's playerControls), follows the level being played: level 6 keeps dialog 4 away
-// while dialogs 1 to 3 show, and levels 3, 6 and 18 close dialog 4 with the others. A box a
+// (GameManager's playerControls), follows the level's answers: a level may keep dialog 4 away
+// while dialogs 1 to 3 show, or close dialog 4 with the others. A box a
 // level does not have may be left unset: hiding it is nothing, showing it is an error line.
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"

@@ -1,7 +1,8 @@
 #pragma once
-// A glowing area the player walks into. In level 7 it hands over the medicine and starts the
-// medicine script's second cutscene; in level 11 it shows the password clue and a text box for as
-// long as the player stands in it; anywhere else it simply goes out.
+// A glowing area the player walks into. It tells the level (GlowingAreaEntered, and
+// GlowingAreaLeft when anything leaves): a level may hand over the medicine it holds or show a
+// clue with the text box for as long as the player stands in it; in a level without an answer it
+// simply goes out.
 #include "platform/core/Component.h"
 
 namespace nd {

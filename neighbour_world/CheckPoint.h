@@ -1,7 +1,7 @@
 #pragma once
-// One link of a chain of waypoints. The player walking into it chimes (silent in level 25),
-// reveals the next link, counts the pass in the level scripts that count them, and the link
-// itself goes out 0.8 s later. The last link of a chain has no next one.
+// One link of a chain of waypoints. The player walking into it tells the level (which may count
+// the pass, or ask for silence), chimes, reveals the next link, and the link itself goes out
+// 0.8 s later. The last link of a chain has no next one.
 #include "platform/core/Component.h"
 
 namespace nd {

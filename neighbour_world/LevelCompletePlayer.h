@@ -1,6 +1,6 @@
 #pragma once
-// The player's finishing area: it wins the level, or in the levels that end with a cutscene of
-// their own it starts that cutscene (level 25 counts a goodbye on every entry).
+// The player's finishing area: it tells the level (FinishReached); a level that ends with a
+// cutscene of its own answers by starting it, any other is won at once.
 #include "platform/core/Component.h"
 
 namespace nd {

@@ -1,6 +1,6 @@
 #include "neighbour_world/LockOpenningScript.h"
 
-#include "game_flow/LevelScript.h"
+#include "game_flow/LevelEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -19,8 +19,7 @@ void LockOpenningScript::start() { instance = this; }
 void LockOpenningScript::onTriggerEnter(const Contact& contact) {
     if (!contact.other || !contact.other->compareTag("Player")) return;
     HandAnimator->setBool("UnlockLocker", true);
-    LevelScript::find(24, "Level24_CutScene1").setActive("LevelUnlockInputField", true);
-    LevelScript::find(12, "Level12").setActive("LevelUnlockInputField", true);
+    tellLevel(LevelEvent::LockReached, {}, this);
     PlayerThinhgs->setActive(false);
     HandLock->setActive(true);
     DoorLock->setActive(false);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game_flow/GameManager.h"
+#include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -69,13 +70,12 @@ bool isWithin(const GameObject* o, const GameObject& root) {
 
 }  // namespace
 
+// The level picks the catch's clip (reply 1: "Attack"); any other level's is "Attack1".
 const char* NeighbourAi::attackTriggerFor(int level) {
-    switch (level) {
-    case 1: case 5: case 9: case 12: case 14: case 16: case 19: case 22: case 25:
-        return "Attack";
-    default:
-        return level >= 1 && level <= 25 ? "Attack1" : "";
-    }
+    LevelEventInfo attacking{LevelEvent::NeighbourAttacking};
+    tellLevel(level, attacking);
+    if (attacking.reply == 1) return "Attack";
+    return level >= 1 && level <= 25 ? "Attack1" : "";
 }
 
 void NeighbourAi::awake() {
@@ -105,7 +105,8 @@ void NeighbourAi::update() {
     if (enemyState == NeighbourAii::CHASE) Chasee();
     if (enemyState == NeighbourAii::ATTACK && IsEnemy) Attack();
 
-    if (currentLevel() == 10 || !AttackCamera || !AttackCamera->activeInHierarchy()) return;
+    // A level without a catch answers.
+    if (tellLevel(LevelEvent::NeighbourCatching, {}, this) || !AttackCamera || !AttackCamera->activeInHierarchy()) return;
     catchPlayer();
 }
 
@@ -262,7 +263,8 @@ void NeighbourAi::onTriggerEnter(const Contact& contact) {
 }
 
 // Staying in the volume switches the attack view on; the next frame's catch check then starts
-// the caught sequence (not in level 10, where only entering the volume catches).
+// the caught sequence (not in a level that answers NeighbourCatching, where only entering the
+// volume catches).
 void NeighbourAi::onTriggerStay(const Contact& contact) {
     if (caught_ || !contact.other || !contact.other->compareTag(kPlayerTag)) return;
     findTarget();

@@ -1,7 +1,7 @@
 #pragma once
-// On the oil stream's particles: oil reaching a floor leaves the slick. In levels 6 and 18 the
-// first slick also moves the glowing area from the pouring place to the hiding place and shows
-// dialog 3 once. A container carried about (the oil pump in the hand) takes its slick along:
+// On the oil stream's particles: oil reaching a floor leaves the slick and tells the
+// level (OilOnFloor; levels that pour oil move their glowing area from the pouring place to the
+// hiding place and show dialog 3 once, by `num`). A container carried about (the oil pump in the hand) takes its slick along:
 // with PlaceSlickAtHit the slick is set down where the oil lands and spreads with every drop,
 // up to SlickMaxScale.
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "player/Firing.h"
 
-#include "game_flow/LevelScript.h"
+#include "game_flow/LevelEvents.h"
 #include "neighbour_world/DetectEnemy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
@@ -50,7 +50,8 @@ void Firing::continuous(bool held, bool due) {
         flashes(false);
         if (stream) stream->stop();
     }
-    if (currentLevel() == 2)
+    // Where the level asks for it, the stream's volume reaches only in its firing frames.
+    if (tellLevel(LevelEvent::GunFiring, {}, this))
         if (auto* volume = BulletPrefab->getComponent<BoxCollider>()) volume->setEnabled(firing);
 }
 

@@ -2,8 +2,8 @@
 // On each hand gun, armed while the gun is in the hand. Three modes, each at most `fireRate`
 // shots, pulses or growth steps a second:
 //   continuous (IsAutoGun, the water gun): while the fire button is held the stream object's
-//     particles are started in each frame a pulse is due and stopped in the frames between; in
-//     level 2 its volume is on only in the pulse frames;
+//     particles are started in each frame a pulse is due and stopped in the frames between;
+//     where the level answers GunFiring, its volume is on only in the pulse frames;
 //   single shot (neither flag, the laser gun): a press fires one bolt from every muzzle, pushed
 //     along the muzzle and removed BoltLifetime seconds later;
 //   bubble (IsBubbleoGun): holding the button makes the gun's one bubble, holds it at the muzzle

@@ -1,6 +1,6 @@
 #include "player/OnDisableFunc.h"
 
-#include "game_flow/LevelScript.h"
+#include "game_flow/LevelEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 
@@ -10,7 +10,7 @@ void OnDisableFunc::onDisable() {
     // Only the object's own switch going off counts: the component being switched off, a parent
     // going out or the object's removal leave its own switch on.
     if (gameObject().activeSelf()) return;
-    LevelScript::find(9, "Level9").call("MissedPan");
+    tellLevel(LevelEvent::PanMissed, {}, this);
 }
 
 ND_COMPONENT(OnDisableFunc) {}

@@ -1,6 +1,6 @@
 #pragma once
-// Level 9's missed-pan report: switching the object it sits on off sets the neighbour hunting
-// through the level script. Removing the object (a scene being unloaded) is not a switch-off.
+// The missed-pan report: switching the object it sits on off tells the level (PanMissed), whose
+// answer sets the neighbour hunting. Removing the object (a scene being unloaded) is not a switch-off.
 #include "platform/core/Component.h"
 
 namespace nd {

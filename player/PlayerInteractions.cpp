@@ -8,6 +8,7 @@
 
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelManager.h"
+#include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
 #include "front_end/HintPanelManager.h"
 #include "front_end/HintsManager.h"
@@ -25,7 +26,6 @@
 #include "platform/input/TouchControls.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/Firing.h"
-#include "player/PlayerHooks.h"
 #include "player/SC_FPSController.h"
 #include "player/ThrowEventCall.h"
 
@@ -114,12 +114,12 @@ struct PlayerInteractions::HandItem {
     Ref<GameObject> PlayerInteractions::*model;
     float wait;
     Extra extra;
+    const char* tag;  // the item's tag, as the level is told
 };
 
 namespace {
 
 using Row = PlayerInteractions::Row;
-using hooks::Member;
 
 // Tags as the game spells them, typos included.
 const std::map<std::string, Row, std::less<>>& rowsByTag() {
@@ -145,37 +145,25 @@ using Item = PlayerInteractions::HandItem;
 using Extra = Item::Extra;
 using PI = PlayerInteractions;
 
-const Item kApple{&PI::HandApple, 1, Extra::None};
-const Item kCocaCola{&PI::HandCocaCola, 1, Extra::None};
-const Item kPlates{&PI::HandPlates, 1, Extra::None};
-const Item kPowder{&PI::HandPowder, 1, Extra::None};
-const Item kMap{&PI::HandMap, 1, Extra::None};
-const Item kWaterBottle{&PI::HandWaterBottle, 1, Extra::None};
-const Item kTorch{&PI::HandTorch, 1, Extra::Hint};
-const Item kOilPump{&PI::HandOilPump, 1, Extra::OilPump};
-const Item kFryPan{&PI::HandFryPan, 1, Extra::Swing};
-const Item kMedicine{&PI::HandMedicine, 1, Extra::Swing};
-const Item kBubbleGun{&PI::HandBubbleGun, 1, Extra::Gun};
-const Item kLaserGun{&PI::HandLaserGun, 1, Extra::Gun};
-const Item kWaterGun{&PI::HandWaterGun, 1, Extra::Gun};
-const Item kWhiteKey{&PI::HandStoreKeyWhite, 0.8f, Extra::WhiteKey};
-const Item kRedKey{&PI::HandStoreKeyRed, 0.8f, Extra::OtherKey};
-const Item kGreenKey{&PI::HandStoreKeyGreen, 0.8f, Extra::OtherKey};
-const Item kNapkin{&PI::HandNapkin, 1, Extra::Napkin};
+const Item kApple{&PI::HandApple, 1, Extra::None, "Apple"};
+const Item kCocaCola{&PI::HandCocaCola, 1, Extra::None, "CocaCola"};
+const Item kPlates{&PI::HandPlates, 1, Extra::None, "Plates"};
+const Item kPowder{&PI::HandPowder, 1, Extra::None, "Powder"};
+const Item kMap{&PI::HandMap, 1, Extra::None, "Map"};
+const Item kWaterBottle{&PI::HandWaterBottle, 1, Extra::None, "WaterBottle"};
+const Item kTorch{&PI::HandTorch, 1, Extra::Hint, "Torch"};
+const Item kOilPump{&PI::HandOilPump, 1, Extra::OilPump, "OilPump"};
+const Item kFryPan{&PI::HandFryPan, 1, Extra::Swing, "FryPan"};
+const Item kMedicine{&PI::HandMedicine, 1, Extra::Swing, "Medicine"};
+const Item kBubbleGun{&PI::HandBubbleGun, 1, Extra::Gun, "BubbleGun"};
+const Item kLaserGun{&PI::HandLaserGun, 1, Extra::Gun, "LaserGun"};
+const Item kWaterGun{&PI::HandWaterGun, 1, Extra::Gun, "WaterGUn"};
+const Item kWhiteKey{&PI::HandStoreKeyWhite, 0.8f, Extra::WhiteKey, "StoreKeyWhite"};
+const Item kRedKey{&PI::HandStoreKeyRed, 0.8f, Extra::OtherKey, "StoreKeyRed"};
+const Item kGreenKey{&PI::HandStoreKeyGreen, 0.8f, Extra::OtherKey, "StoreKeyGreen"};
+const Item kNapkin{&PI::HandNapkin, 1, Extra::Napkin, "Napkin"};
 
 constexpr float kTakenItemLifetime = 0.5f;
-
-// The level script of `m`'s class while `level` is played.
-LevelScript script(int level, const Member& m) { return LevelScript::find(level, m.className); }
-
-void show(LevelScript s, const Member& m, bool shown) { s.setActive(m.name, shown); }
-
-void outline(GameObject* o, bool on) {
-    if (!o) return;
-    if (auto* h = o->getComponent<OutlineHighlight>()) h->setEnabled(on);
-}
-
-void outline(LevelScript s, const Member& m, bool on) { outline(s.object(m.name), on); }
 
 void Dialoge2On() {
     if (dialoges* d = dialoges::instance.tryGet()) d->Dialoge2On();
@@ -211,12 +199,6 @@ T* componentOf(const Ref<GameObject>& object) {
 
 void armGun(const Ref<GameObject>& gun, bool armed) {
     if (auto* firing = componentOf<Firing>(gun)) firing->isGunInHand = armed;
-}
-
-bool oneOf(int level, std::initializer_list<int> levels) {
-    for (int l : levels)
-        if (l == level) return true;
-    return false;
 }
 
 }  // namespace
@@ -305,19 +287,7 @@ void PlayerInteractions::update() {
 
 void PlayerInteractions::batteryCheck() {
     if (batterycount != 2) return;
-    const int level = currentLevel();
-    if (level == 24) {
-        show(script(24, hooks::L24_LevelCompleteMagicEura), hooks::L24_LevelCompleteMagicEura, true);
-        Dialoge3On();
-    } else if (level == 12) {
-        show(script(12, hooks::L12_LevelCompleteMagicEura), hooks::L12_LevelCompleteMagicEura, true);
-        Dialoge3On();
-    } else if (level == 5) {
-        LevelScript s = script(5, hooks::L5_LevelCompleteMagicEura);
-        show(s, hooks::L5_LevelCompleteMagicEura, true);
-        show(s, hooks::L5_footStep, true);
-        Dialoge3On();
-    }
+    tellLevel(LevelEvent::TorchCharged, {}, this);
     setShown(TorchLight, true);
     batterycount = 0;
 }
@@ -348,8 +318,24 @@ void PlayerInteractions::removeTaken(GameObject& target) {
     gameObject().world().destroy(&target, kTakenItemLifetime);
 }
 
+// Tells the level which item was taken; true when it answered.
+bool PlayerInteractions::taken(std::string_view tag, GameObject& item, int level) {
+    LevelEventInfo e{LevelEvent::ItemTaken, tag, this, &item};
+    return tellLevel(level, e);
+}
+
+bool PlayerInteractions::taken(std::string_view tag, GameObject& item) {
+    return taken(tag, item, currentLevel());
+}
+
+void PlayerInteractions::used(std::string_view tag, GameObject& fixture) {
+    LevelEventInfo e{LevelEvent::FixtureUsed, tag, this, &fixture};
+    tellLevel(e);
+}
+
 void PlayerInteractions::act(Row row, GameObject& target) {
-    const int level = currentLevel();
+    // The row's tag, read before the item is retagged.
+    const std::string tag = target.tag();
     switch (row) {
         case Row::Apple:
         case Row::CocaCola:
@@ -364,8 +350,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             takeWithControls(target);
             TorchPoseTrue();
             PickupFrontTrue();
-            if (level == 19)
-                show(script(19, hooks::L19_MagicEuraForPowder), hooks::L19_MagicEuraForPowder, true);
+            taken(tag, target);
             Dialoge2On();
             startSequence(PowderOn());
             removeTaken(target);
@@ -379,13 +364,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             break;
         case Row::Torch:
             take();
-            if (level == 5) show(script(5, hooks::L5_torch_FootStep), hooks::L5_torch_FootStep, false);
-            if (level == 24)
-                show(script(24, hooks::L24_LevelCompleteMagicEura), hooks::L24_LevelCompleteMagicEura, true);
-            else if (level == 12)
-                show(script(12, hooks::L12_LevelCompleteMagicEura), hooks::L12_LevelCompleteMagicEura, true);
-            else
-                Dialoge2On();
+            if (!taken(tag, target)) Dialoge2On();
             IsTorchInHand = true;
             playSound(target);
             setShown(PickUpButton, false);
@@ -417,9 +396,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             playSound(target);
             FryPanTrue();
             PickupFrontTrue();
-            // Level 7 carries level 14's script beside its own.
-            if (level == 14 || level == 7)
-                show(script(level, hooks::L14_MagicEuraLight), hooks::L14_MagicEuraLight, true);
+            taken(tag, target);
             startSequence(MedicineOn());
             Dialoge2On();
             removeTaken(target);
@@ -436,16 +413,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             break;
         case Row::OilPump:
             take();
-            if (level == 18) {
-                Dialoge2On();
-                show(script(18, hooks::L18_MagicEuraForOil), hooks::L18_MagicEuraForOil, true);
-            }
-            if (level == 6) {
-                LevelScript s = script(6, hooks::L6_MagicEuraForOil);
-                show(s, hooks::L6_MagicEuraForOil, true);
-                show(s, hooks::L6_OilSteps, false);
-                Dialoge2On();
-            }
+            taken(tag, target);
             playSound(target);
             setShown(PickUpButton, false);
             setShown(ThrowButton, true);
@@ -457,11 +425,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             break;
         case Row::WaterGun:
             take();
-            if (level == 2) {
-                LevelScript s = script(2, hooks::L2_waterGun_FootStep);
-                show(s, hooks::L2_waterGun_FootStep, false);
-                outline(s, hooks::L2_waterGun, false);
-            }
+            taken(tag, target);
             playSound(target);
             setShown(PickUpButton, false);
             setShown(ThrowButton, true);
@@ -484,10 +448,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             removeTaken(target);
             break;
         case Row::Napkin: {
-            // Napkins belong to level 3, whatever level is played.
-            LevelScript s = LevelScript::any(hooks::L3_napkin_FootStep.className);
-            show(s, hooks::L3_napkin_FootStep, false);
-            outline(s, hooks::L3_napkin, false);
+            taken(tag, target);
             setShown(PickUpButton, false);
             ObjectsPoseTrue();
             PickupFrontTrue();
@@ -498,9 +459,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
         case Row::Map: {
             take();
             playSound(target);
-            LevelScript s = LevelScript::any(hooks::L4_LightMagicEura.className);
-            show(s, hooks::L4_LightMagicEura, true);
-            show(s, hooks::L4_map_FootStep, false);
+            taken(tag, target);
             setShown(PickUpButton, false);
             setShown(ThrowButton, true);
             ObjectsPoseTrue();
@@ -512,12 +471,8 @@ void PlayerInteractions::act(Row row, GameObject& target) {
         }
         case Row::WaterBottle:
             take();
-            if (managerLevel() == 3 && !SecondChanceLvl3) {
-                LevelScript s = script(3, hooks::L3_water_FootStep);
-                show(s, hooks::L3_water_FootStep, false);
-                show(s, hooks::L3_throwWater_FootStep, false);
-                outline(s, hooks::L3_WaterBottle, false);
-            }
+            // Told by the level manager's level, as the game has it.
+            taken(tag, target, managerLevel());
             playSound(target);
             setShown(PickUpButton, false);
             setShown(ThrowButton, true);
@@ -532,7 +487,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             setShown(PickUpButton, false);
             setShown(ThrowButton, true);
             if (AudioSource* tv = TVSound.tryGet()) tv->stop();
-            if (level == 17) show(script(17, hooks::L17_FryPan), hooks::L17_FryPan, true);
+            used(tag, target);
             Dialoge2On();
             if (auto* a = onTarget<Animator>(target)) a->setBool("SwitchOff", true);
             break;
@@ -540,29 +495,17 @@ void PlayerInteractions::act(Row row, GameObject& target) {
         case Row::Drawl: break;  // shown by aiming alone
         case Row::StoreRoomDoor:
             fixtureDoor(target);
-            if (level == 10 && IsLevel10DoorClosed) {
-                show(script(10, hooks::L10_Kids), hooks::L10_Kids, true);
-                IsLevel10DoorClosed = false;
-            }
+            used(tag, target);
             break;
         case Row::LowerDoor:
             fixtureDoor(target);
-            if (level == 23) {
-                LevelScript s = script(23, hooks::L23_OffMeshLink);
-                show(s, hooks::L23_OffMeshLink, true);
-                show(s, hooks::L23_MagicEura, true);
-            }
+            used(tag, target);
             break;
         case Row::FireAlarm:
             playSound(target);
             // It answers once: from now on it matches no row.
             target.setTag("Untagged");
-            if (level == 23) script(23, hooks::L23_CutScene2).call(hooks::L23_CutScene2.name);
-            if (level == 1) {
-                LevelScript s = script(1, hooks::L1_fireAlarm_FootStep);
-                show(s, hooks::L1_fireAlarm_FootStep, false);
-                s.call(hooks::L1_CutScene2On.name);
-            }
+            used(tag, target);
             break;
     }
 }
@@ -594,11 +537,16 @@ void PlayerInteractions::keyDoor(GameObject& door) {
     }
 }
 
+// What stays in the hand is the level's answer (told by the level manager's level, as the game
+// has it): reply 1 keeps the item shown with its pose, 2 hides the model but keeps the pose; in
+// any other level the item is hidden and the hands go empty.
 void PlayerInteractions::simpleDoor(GameObject& door) {
     const int level = managerLevel();
+    LevelEventInfo e{LevelEvent::FixtureUsed, "SimpleDoor", this, &door};
+    tellLevel(level, e);
     if (HandObject) {
         Log::get().error(std::to_string(level));
-        if (level != 2 && level != 7) {
+        if (e.reply != 1) {
             setShown(HandObject, false);
             setShown(PickUpButton, false);
             setShown(ThrowButton, true);
@@ -606,18 +554,9 @@ void PlayerInteractions::simpleDoor(GameObject& door) {
     }
     playSound(door);
     openFixture(door);
-    if (!oneOf(level, {2, 4, 5, 7, 12, 13, 20, 24})) {
+    if (e.reply == 0) {
         setShown(HandObject, false);
         if (SC_FPSController* fps = controller()) fps->NoItemPose = true;
-    }
-    if (level == 2 && IsLevel7DoorClosed) {
-        Log::get().error("Level2 Implement");
-        if (NeighbourAi* n = NeighbourAi::instance.tryGet()) {
-            n->chase_Distance = 2;
-            n->current_Chase_Distance = 2;
-        }
-        startSequence(OpentoClosedDoor());
-        IsLevel7DoorClosed = false;
     }
 }
 
@@ -696,7 +635,6 @@ Sequence PlayerInteractions::handItemOn(const HandItem& item) {
     co_await wait(item.wait);
     if (item.extra == Extra::WhiteKey) {
         IsWhiteKeyinHand = true;
-        if (currentLevel() == 1) outline(script(1, hooks::L1_lockDoor), hooks::L1_lockDoor, true);
     } else if (item.extra == Extra::OtherKey) {
         IsWhiteKeyinHand = false;
     }
@@ -709,6 +647,7 @@ Sequence PlayerInteractions::handItemOn(const HandItem& item) {
     if (item.extra == Extra::Gun) armGun(HandObject, true);
     // As the game has it, the oil pump arms the laser gun, which does nothing while hidden.
     if (item.extra == Extra::OilPump) armGun(HandLaserGun, true);
+    tellLevel(LevelEvent::ItemInHand, item.tag, this, model);
     if (item.extra == Extra::Napkin) {
         co_await wait(1);
         completeLevel();
@@ -735,7 +674,7 @@ Sequence PlayerInteractions::NapkinOn() { return handItemOn(kNapkin); }
 
 Sequence PlayerInteractions::LevelComp() {
     co_await wait(2);
-    if (oneOf(currentLevel(), {6, 8, 16, 21, 22})) completeLevel();
+    tellLevel(LevelEvent::ItemKept, {}, this);
 }
 
 // ---- emptying the hand ----------------------------------------------------------------------

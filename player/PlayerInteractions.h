@@ -87,7 +87,7 @@ public:
     Sequence RedKeyOn();
     Sequence GreenKeyOn();
     Sequence NapkinOn();
-    // Wins levels 6, 8, 16, 21 and 22 two seconds after an apple or a cola can is taken.
+    // Tells the level two seconds after an apple or a cola can was taken (levels won so answer).
     Sequence LevelComp();
 
     // The hand emptied after a throw, and after a drop (the new item's pose stays).
@@ -111,6 +111,9 @@ public:
 private:
 
     void batteryCheck();
+    bool taken(std::string_view tag, GameObject& item, int level);
+    bool taken(std::string_view tag, GameObject& item);
+    void used(std::string_view tag, GameObject& fixture);
     void act(Row row, GameObject& target);
     void take();
     void takeWithControls(GameObject& target);

@@ -5,7 +5,6 @@
 
 #include "neighbour_world/Door.h"
 #include "platform/core/Reflection.h"
-#include "player/PlayerHooks.h"
 
 #include "InteractionFixture.h"
 
@@ -383,26 +382,6 @@ TEST_F(InteractionFixture, EveryHookIsHarmlessWithoutItsScript) {
             EXPECT_EQ(e.find("missing reference"), std::string::npos) << e;
         }
     }
-}
-
-// Every member of a level script the rows reach by name is spelled as that script has it, once
-// the script is built.
-TEST(PlayerHookNames, EveryNameTheRowsUseExistsInItsClass) {
-    int checked = 0;
-    for (const nd::hooks::Member& m : nd::hooks::kAll) {
-        const nd::ClassInfo* cls = nd::ClassRegistry::get().find(m.className);
-        if (!cls) continue;
-        ++checked;
-        SCOPED_TRACE(std::string(m.className) + "." + std::string(m.name));
-        if (m.kind == nd::hooks::Kind::Operation) {
-            EXPECT_NE(cls->op(m.name), nullptr);
-            continue;
-        }
-        const nd::FieldInfo* f = cls->field(m.name);
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->type->kind, nd::FieldKind::ObjectRef);
-    }
-    EXPECT_GT(checked, 0) << "level 1's script is built, so some names are checked";
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// What level 14 answers: the medicine taken lights its glowing area; the catch plays "Attack".
+#include "levels/LevelAnswers.h"
+
+namespace nd {
+
+namespace {
+
+LevelScript me() { return LevelScript::find(14, "Level14_CutScene1"); }
+
+bool itemTaken(LevelEventInfo& e) {
+    if (e.kind != "Medicine") return false;
+    answers::show(me(), "MagicEuraLight", true);
+    return true;
+}
+
+}  // namespace
+
+ND_LEVEL_ANSWERS(14) {
+    a.on(LevelEvent::ItemTaken, itemTaken)
+        .on(LevelEvent::NeighbourAttacking, answers::attackClip);
+}
+
+}  // namespace nd
