@@ -64,6 +64,10 @@ void ComponentByName::setActive(std::string_view name, bool active) const {
     if (GameObject* o = object(name)) o->setActive(active);
 }
 
+void ComponentByName::setObject(std::string_view name, GameObject* object) const {
+    if (Component* c = component()) field<Ref<GameObject>>(*c, name, FieldKind::ObjectRef) = object;
+}
+
 bool ComponentByName::getBool(std::string_view name) const {
     Component* c = component();
     return c && field<bool>(*c, name, FieldKind::Bool);

@@ -39,6 +39,8 @@ public:
     GameObject* object(std::string_view field) const;
     // Shows or hides the object a field refers to; nothing when the field is unset.
     void setActive(std::string_view field, bool active) const;
+    // Points an object field at `object` (null empties it).
+    void setObject(std::string_view field, GameObject* object) const;
 
     bool getBool(std::string_view field) const;
     void setBool(std::string_view field, bool value) const;

@@ -1,6 +1,10 @@
-// What level 1 answers: the fire alarm starts cutscene 2, the white key in the hand outlines the
-// locked door, the neighbour's catch is "Attack".
+// What level 1 answers: the fire alarm starts cutscene 2, which puts out that alarm's own panel
+// and particles; the white key in the hand outlines the house's key door; the neighbour's catch
+// is "Attack". The alarm and the door are the house's: the script learns them from the events.
 #include "levels/LevelAnswers.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 
 namespace nd {
 
@@ -10,14 +14,22 @@ LevelScript me() { return LevelScript::find(1, "Level1_Cutscene1"); }
 
 bool fixtureUsed(LevelEventInfo& e) {
     if (e.kind != "FireAlaram") return false;
-    me().setActive("fireAlarm_FootStep", false);
-    me().call("CutScene2On");
+    const LevelScript script = me();
+    if (e.subject)
+        for (const char* part : {"panel", "panelParticle"})
+            if (GameObject* o = e.subject->findChild(part)) script.setObject(part, o);
+    script.setActive("fireAlarm_FootStep", false);
+    script.call("CutScene2On");
     return true;
 }
 
 bool itemInHand(LevelEventInfo& e) {
     if (e.kind != "StoreKeyWhite") return false;
-    answers::outline(me(), "lockDoor", true);
+    const LevelScript script = me();
+    if (script && e.source)
+        if (GameObject* door = e.source->gameObject().world().findWithTag("DoorWithKey"))
+            script.setObject("lockDoor", door);
+    answers::outline(script, "lockDoor", true);
     return true;
 }
 

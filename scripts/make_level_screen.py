@@ -259,9 +259,6 @@ def game_play(existing):
         "Player": "/Player", "Enemy": "/Enemy",
         "ClosedMainDoor": "/House/Doors/ClosedMainDoor",
         "StoreRoomDoor": "/House/Doors/StoreRoomDoor",
-        "lockDoor": "/House/Doors/lockDoor",
-        "panel": "/House/Fixtures/FireAlarm/panel",
-        "panelParticle": "/House/Fixtures/FireAlarm/panelParticle",
     }
     levels = node("Levels", children=[
         {"prefab": f"Level{n:02d}", "name": f"Level{n:02d}", "active": False,

@@ -3,6 +3,7 @@
 // cutscene 2 and what it leaves behind.
 #include <gtest/gtest.h>
 
+#include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
 #include "levels/Level1_Cutscene1.h"
 #include "platform/core/Reflection.h"
@@ -148,6 +149,38 @@ TEST_F(Level1Test, OtherLevelsFindNoLevel1Script) {
     EXPECT_FALSE(nd::LevelScript::find(2, "Level1_Cutscene1"));
     nd::LevelScript::find(1, "Level1_Cutscene1").call("CutScene2On");
     EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
+// The alarm and the key door are the house's, not the level's: the answers to the alarm's use
+// and to the white key in the hand point the script at the house's own.
+TEST_F(Level1Test, TheAlarmUsedAndTheWhiteKeyHeldPointTheScriptAtTheHousesOwn) {
+    nd::GameObject* alarm = nullptr;
+    nd::GameObject* door = nullptr;
+    more = [this, &alarm, &door, staging = more](nd::World& w) {
+        staging(w);
+        script->panel.reset();
+        script->panelParticle.reset();
+        script->lockDoor.reset();
+        nd::GameObject* house = w.createObject("House");
+        alarm = FlowScenes::child(w, house, "FireAlarm");
+        outlined(w, alarm, "panel")->getComponent<nd::OutlineHighlight>()->setEnabled(true);
+        FlowScenes::child(w, alarm, "panelParticle");
+        door = outlined(w, house, "lockDoor");
+        door->setTag("DoorWithKey");
+    };
+    play(1);
+    nd::LevelEventInfo used{nd::LevelEvent::FixtureUsed, "FireAlaram", script, alarm};
+    EXPECT_TRUE(nd::tellLevel(used));
+    EXPECT_EQ(script->panel.tryGet(), alarm->findChild("panel"));
+    EXPECT_FALSE(outlineOn(script->panel));
+    EXPECT_FALSE(on(script->panelParticle));
+    EXPECT_FALSE(on(script->fireAlarm_FootStep));
+    EXPECT_TRUE(on(script->Cutscene2));
+
+    nd::LevelEventInfo held{nd::LevelEvent::ItemInHand, "StoreKeyWhite", script};
+    EXPECT_TRUE(nd::tellLevel(held));
+    EXPECT_EQ(script->lockDoor.tryGet(), door);
+    EXPECT_TRUE(outlineOn(script->lockDoor));
 }
 
 }  // namespace ndtest

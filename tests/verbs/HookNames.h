@@ -43,6 +43,8 @@ inline constexpr HookMember kHookMembers[] = {
     // the level scripts
     {"Level1_Cutscene1", "fireAlarm_FootStep", HookKind::Object},
     {"Level1_Cutscene1", "lockDoor", HookKind::Object},
+    {"Level1_Cutscene1", "panel", HookKind::Object},
+    {"Level1_Cutscene1", "panelParticle", HookKind::Object},
     {"Level1_Cutscene1", "CutScene2On", HookKind::Op},
     {"Level2_CutScene1", "waterGun_FootStep", HookKind::Object},
     {"Level2_CutScene1", "waterGun", HookKind::Object},
