@@ -190,7 +190,9 @@ CommandResult monkey(const ScriptLine& l, Driver& d, const MovementHooks& hooks)
         } else if (pick < 0.75f) {
             tapAShownButton(rng);
         } else if (pick < 0.87f) {
-            d.pressKey(kControls[rng.range(0, int(std::size(kControls)))], rng.range(1, 20));
+            // Drawn one at a time, so a seed plays the same whichever compiler built the game.
+            const int hold = rng.range(1, 20);
+            d.pressKey(kControls[rng.range(0, int(std::size(kControls)))], hold);
         }  // else a pause: nothing pressed for a while
         d.frames(frames);
         left -= frames;

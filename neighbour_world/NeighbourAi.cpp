@@ -159,7 +159,11 @@ void NeighbourAi::SetNewRandomDestination() {
     const float r = random.range(patrol_Radius_Minimum, patrol_Radius_max);
     Vec3 p;
     do {
-        p = Vec3(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+        // One draw per statement: the order of a call's arguments is the compiler's to choose,
+        // and the patrol must be the same whichever compiler built the game.
+        p.z = random.range(-1.0f, 1.0f);
+        p.y = random.range(-1.0f, 1.0f);
+        p.x = random.range(-1.0f, 1.0f);
     } while (glm::dot(p, p) > 1.0f);
     const Vec3 candidate = transform().position() + r * p;
     Vec3 onMesh = candidate;
