@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzzers (preset fuzz: clang with libFuzzer and the address and undefined-behaviour
-# sanitizers) and runs every one of them at the same time for SECONDS (default 60) on its seeds:
-# those checked in under fuzz/corpus/NAME and the game's own files of that kind, read afresh each
-# run so new scenes and scripts become seeds by themselves. Inputs that reach new code collect
-# in build/fuzz/corpus/NAME; an input that makes one fail is kept in build/fuzz/artifacts/ and
-# its log in build/fuzz/logs/. Prints runs and executions per second of each.
+# Builds the fuzzers in the sanitizer build (preset asan: clang, libFuzzer's coverage and the
+# address and undefined-behaviour sanitizers on every part) and runs every one of them at the
+# same time for SECONDS (default 60) on its seeds: those checked in under fuzz/corpus/NAME and
+# the game's own files of that kind, read afresh each run so new scenes and scripts become seeds
+# by themselves. Inputs that reach new code collect in build/fuzz/corpus/NAME; an input that
+# makes one fail is kept in build/fuzz/artifacts/ and its log in build/fuzz/logs/. Prints runs
+# and executions per second of each.
 # Usage: scripts/fuzz.sh [SECONDS] [NAME...]   (names: scene_file settings_file script command_line)
 # Exit status 1 when any of them failed.
 set -euo pipefail
@@ -12,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 scripts/setup.sh
-scripts/build.sh fuzz
+scripts/build.sh asan nd_fuzzers
 
 # name | more seed folders | longest input | seconds one input may take
 #   scene_file: 8 KiB keeps a case fast (our larger scene files are seeds cut short); nesting
@@ -43,7 +44,7 @@ for entry in "${chosen[@]}"; do
   mkdir -p "$out/corpus/$name"
   extra=()
   for s in $seeds; do extra+=("$s"); done
-  "$out/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -max_len="$maxlen" \
+  build/asan/fuzz/fuzz_$name -max_total_time="$seconds" -print_final_stats=1 -max_len="$maxlen" \
     -timeout="$timeout" -rss_limit_mb=3072 -dict="fuzz/$name.dict" \
     -artifact_prefix="$out/artifacts/$name-" \
     "$out/corpus/$name" "fuzz/corpus/$name" "${extra[@]}" >"$out/logs/$name.log" 2>&1 &
