@@ -20,7 +20,7 @@ default_budget=25
 
 # One stage, already set up: run by the loop at the end under its budget.
 run_stage() {
-  local preset=$1 build="build/$1" status=0
+  local preset=$1
   if [ "$preset" = fuzz ]; then
     scripts/fuzz.sh "$fuzz_seconds"
     return
@@ -44,28 +44,10 @@ run_stage() {
     export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
   fi
   scripts/build.sh "$preset" || return 1
-  ctest --preset "$preset" -j "$(nproc)" || status=1
-
-  echo "== content check ($preset)"
-  "$build/app/nextdoor" --check-scenes || status=1
-
-  echo "== walkthroughs ($preset)"
-  # A script's first line may be "# options: ARGS": extra command-line options for its run.
-  local script
-  data=$(mktemp -d)
-  trap 'rm -rf "$data"' EXIT
-  for script in tests/scripts/*.nds; do
-    [ -e "$script" ] || continue
-    echo "-- $script"
-    rm -rf "${data:?}"/*
-    local extra=()
-    read -r -a extra < <(sed -n '1s/^# options: *//p' "$script") || true
-    if ! "$build/app/nextdoor" --headless --script "$script" --data-dir "$data" --seed 1 \
-        "${extra[@]}"; then
-      status=1
-    fi
-  done
-  return $status
+  # The unit tests, the content check (content_check.scenes) and every walkthrough under
+  # tests/scripts/ (walkthrough.NAME, each in a data folder of its own: scripts/walkthrough.sh),
+  # side by side.
+  ctest --preset "$preset" -j "${ND_BUILD_JOBS:-$(nproc)}"
 }
 
 if [ "${1:-}" = --stage ]; then
