@@ -9,7 +9,7 @@ using namespace nd;
 
 namespace {
 
-constexpr float kDt = 1.0f / 64;
+constexpr float kTrackStep = 1.0f / 64;
 
 struct TrackTest : ::testing::Test, ndtest::EngineFixture {
     AnimationSystem animation;
@@ -27,7 +27,7 @@ struct TrackTest : ::testing::Test, ndtest::EngineFixture {
         track->play();
     }
     static AnimationKey key(float t, Vec3 p, Vec3 r) { return {t, p, r}; }
-    void seconds(float s) { frames(int(s / kDt + 0.5f), kDt); }
+    void seconds(float s) { frames(int(s / kTrackStep + 0.5f), kTrackStep); }
     Vec3 local() const { return camera->transform().localPosition(); }
     float yaw() const { return camera->transform().localEulerAngles().y; }
 };
@@ -75,7 +75,7 @@ TEST_F(TrackTest, LoopWrapsAndReactivationRestarts) {
 
     track->loop = false;
     rig->setActive(false);
-    frames(3, kDt);
+    frames(3, kTrackStep);
     rig->setActive(true);
     expectNear(local(), {0, 0, 0});
     EXPECT_TRUE(track->isPlaying());

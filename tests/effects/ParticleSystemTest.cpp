@@ -21,7 +21,7 @@ struct Splash : Component {
     }
 };
 
-constexpr float kDt = 1.0f / 64;
+constexpr float kParticleStep = 1.0f / 64;
 
 struct ParticleTest : ::testing::Test, ndtest::EngineFixture {
     GameObject* spout = world.createObject("Spout", nullptr, false);
@@ -32,7 +32,7 @@ struct ParticleTest : ::testing::Test, ndtest::EngineFixture {
         ps->startSpeed = 1;
     }
     void live() { world.bringToLife(spout); }
-    void seconds(float s) { frames(int(s / kDt + 0.5f), kDt); }
+    void seconds(float s) { frames(int(s / kParticleStep + 0.5f), kParticleStep); }
 };
 
 TEST_F(ParticleTest, EmitsAtItsRateForItsCycle) {

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+constexpr float kCompanionStep = 1.0f / 60;
 
 struct Companions : ::testing::Test {
     nd::Engine engine;
     nd::PhysicsWorld physics;
     Companions() { engine.addSystem(&physics); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kDt);
+        for (int i = 0; i < n; ++i) engine.frame(kCompanionStep);
     }
     nd::GameObject* object(const char* name, bool active = true) {
         nd::GameObject* o = engine.world().createObject(name);
@@ -85,8 +85,8 @@ TEST_P(Wheels, SpinByAFixedAmountPerFrame) {
     wheel->X = c.x, wheel->Y = c.y, wheel->Z = c.z;
     wheel->direction = c.direction;
     frames(1);
-    engine.frame(kDt * 3);
-    engine.frame(kDt / 3);
+    engine.frame(kCompanionStep * 3);
+    engine.frame(kCompanionStep / 3);
     nd::Quat expected(1, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
         expected = expected * glm::angleAxis(glm::radians(c.perFrame.x), nd::kRight);

@@ -20,7 +20,7 @@
 namespace ndtest {
 namespace {
 
-constexpr SDL_TouchID kTouchScreen = 7;
+constexpr SDL_TouchID kReplayTouchScreen = 7;
 
 void push(SDL_Event e) { SDL_PushEvent(&e); }
 
@@ -34,7 +34,7 @@ void key(SDL_Scancode code, bool down) {
 void finger(Uint32 type, float x, float y, float dx = 0, float dy = 0) {
     SDL_Event e{};
     e.type = type;
-    e.tfinger.touchId = kTouchScreen;
+    e.tfinger.touchId = kReplayTouchScreen;
     e.tfinger.fingerId = 1;
     e.tfinger.x = x, e.tfinger.y = y, e.tfinger.dx = dx, e.tfinger.dy = dy;
     push(e);

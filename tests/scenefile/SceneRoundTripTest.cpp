@@ -28,7 +28,7 @@ const char* kDoorPair = R"({ "object": { "name": "DoorPair", "tag": "Doors",
           "children": [ { "prefab": "knob" } ] },
         { "name": "Open", "active": false } ] } })";
 
-const char* kScene = R"({ "objects": [
+const char* kRoundTripScene = R"({ "objects": [
     { "name": "Level", "tag": "Level",
       "transform": { "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2] },
       "children": [
@@ -61,7 +61,7 @@ struct RoundTrip : ::testing::Test {
         Log::get().clearErrors();
         library.addPrefabText("knob", kKnob);
         library.addPrefabText("door_pair", kDoorPair);
-        library.addText("Round", kScene);
+        library.addText("Round", kRoundTripScene);
         engine.scenes().setSource(&library);
         ASSERT_TRUE(engine.scenes().loadNow("Round"));
         ASSERT_EQ(Log::get().errors(), std::vector<std::string>{});
