@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, then every stage of the tests. Usage: scripts/test.sh [stage...] (default: all stages)
-#   ci     release build with warnings as errors: unit tests (ctest), the content check of every
-#          scene file and the automation walkthroughs under tests/scripts/
+#   ci     release build with warnings as errors: unit tests, the content check of every scene
+#          file and the automation walkthroughs under tests/scripts/, all through ctest
 #   asan   the same tests built with the address and undefined-behaviour sanitizers, leaks checked
+#          (clang; the same build holds the fuzzers)
 #   fuzz   every fuzzer under fuzz/ for a short while on its seeds (scripts/fuzz.sh)
 #   soak   two minutes of the random player over every level and screen (scripts/soak.sh)
 # Any other build preset (debug, release) runs like ci on that preset.
@@ -11,10 +12,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Minutes a stage may take before it counts as hung and is stopped: about three times what a
-# fresh clone took on two cores (taskset -c 0,1, no compiler cache); docs/ARCHITECTURE.md
-# ("Test stages") has the figures.
-declare -A budget=([ci]=15 [asan]=25 [fuzz]=15 [soak]=8)
+# Minutes a stage may take before it counts as hung and is stopped. A fresh clone on two cores
+# (taskset -c 0,1, no compiler cache) used at most 40 % of each, and is reckoned to stay under
+# 70 % with 25 levels' walkthroughs; all four budgets together are 35 minutes.
+# docs/ARCHITECTURE.md ("Test stages") has the figures and the reckoning.
+declare -A budget=([ci]=10 [asan]=14 [fuzz]=5 [soak]=6)
 fuzz_seconds=20
 default_budget=25
 
