@@ -23,6 +23,7 @@ public:
 private:
     struct Part {
         Ref<GameObject> object;
+        std::string path;  // as the pose that first named it wrote it
         Vec3 restPosition{0, 0, 0};
         Quat restRotation{1, 0, 0, 0};
         Vec3 fromPosition{0, 0, 0}, toPosition{0, 0, 0};
@@ -31,9 +32,16 @@ private:
 
     Part* partFor(GameObject& object);
     void collect(GameObject& root, const std::vector<AnimatorPose>& poses);
+    // Whether what the last collect found still holds: the same pose list, every part alive and
+    // where its path leads, none missing. Blends are then a lookup, not a search by name.
+    bool collectedStillHolds(const GameObject& root, const std::vector<AnimatorPose>& poses) const;
     void apply(float u);
 
     std::vector<Part> parts_;
+    // partOf_[pose][part]: the index in parts_ of what that pose's part names, -1 when missing.
+    std::vector<std::vector<int>> partOf_;
+    const AnimatorPose* collectedFor_ = nullptr;
+    bool missing_ = false;
     float elapsed_ = 0;
     float duration_ = 0;
     bool collected_ = false;

@@ -249,3 +249,40 @@ TEST_F(AnimatorTest, PosesBlendTheirPartsFromRestAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The parts a pose names are found once and kept, but a part moved elsewhere, replaced, or made
+// only later is what the pose's path leads to at the next blend.
+TEST_F(AnimatorTest, APoseMovesWhatItsPathLeadsToNowNotWhatItFoundFirst) {
+    GameObject* arm = world.createObject("Arm", object);
+    GameObject* hand = world.createObject("Hand", arm);
+    animator->states = {state("Rest"), state("Wave", "wave")};
+    PosePart lift;
+    lift.path = "Arm/Hand";
+    lift.position = {0, 1, 0};
+    AnimatorPose wave;
+    wave.name = "Wave";
+    wave.parts = {lift};
+    animator->poses = {wave};
+    animator->blendTime = 0;
+    const auto waveOnce = [&] {
+        animator->setBool("wave", true);
+        frames(1, kDt);
+        animator->setBool("wave", false);
+        frames(1, kDt);
+    };
+    waveOnce();
+    ASSERT_NEAR(hand->transform().localPosition().y, 0, 1e-6f) << "back at rest";
+
+    GameObject* dropped = hand;  // taken out of the arm: no longer the pose's part
+    dropped->setParent(nullptr, false);
+    dropped->transform().setLocalPosition({0, 0, 0});
+    GameObject* newHand = world.createObject("Hand", arm);
+    animator->setBool("wave", true);
+    frames(1, kDt);
+    EXPECT_NEAR(newHand->transform().localPosition().y, 1, 1e-6f);
+    EXPECT_NEAR(dropped->transform().localPosition().y, 0, 1e-6f);
+}
+
+}  // namespace
