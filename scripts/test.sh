@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Minutes a stage may take before it counts as hung and is stopped. A fresh clone on two cores
-# (taskset -c 0,1, no compiler cache) used at most 40 % of each, and is reckoned to stay under
+# (taskset -c 0,1, no compiler cache) used at most 45 % of each, and is reckoned to stay under
 # 70 % with 25 levels' walkthroughs; all four budgets together are 35 minutes.
 # docs/ARCHITECTURE.md ("Test stages") has the figures and the reckoning.
 declare -A budget=([ci]=10 [asan]=14 [fuzz]=5 [soak]=6)
