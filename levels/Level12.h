@@ -1,21 +1,39 @@
 #pragma once
-// Level 12: the letter locker and the dark house with the torch. What the shared components
-// tell this level is answered in Level12.answers.cpp; the script holds the level's staging (its
-// operations below are still to be staged).
+// Level 12: locked in the kitchen with the neighbour's letter locker. The player types its
+// letters one at a time in the lock's close-up; the enter control opens it, the neighbour comes
+// back, and five seconds later the kitchen door opens and the house goes dark. The torch (the
+// exit glows from then on) and its two batteries light the way out, where the exit area wins.
 #include "game_flow/InstanceRef.h"
+#include "levels/LetterLock.h"
 #include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace nd {
 
-class Level12 : public Component {
+class Level12 : public Component, public LetterLock {
 public:
-    static inline Ref<Level12> instance =
-        instanceRef<Level12>("Level12.instance");
+    static inline Ref<Level12> instance = instanceRef<Level12>("Level12.instance");
 
+    static constexpr float kDarkAfterOpenLock = 5.0f;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Enemy;
+    Ref<GameObject> Cutscene1;
     Ref<GameObject> LevelCompleteMagicEura;
-    Ref<GameObject> LevelUnlockInputField;
+    Ref<GameObject> Fruits;
+    // Where the neighbour is when the locker lets him back into play.
+    Ref<GameObject> EnemyTransFormPosition;
+    float Cutscene1Offtime = 7;
 
     void start() override;
+    void update() override;
+
+    // The lock's enter control.
+    void OpenLock();
+
+    Sequence Cutscene1Off();
+    Sequence offHandObjects();
 };
 
 }  // namespace nd
