@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/ui/ControlsAside.h"
 #include "platform/core/World.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/TouchControls.h"
@@ -72,6 +73,8 @@ void TouchOverlay::setShownWhen(std::function<bool(const World&)> predicate) {
 }
 
 bool TouchOverlay::shown(const World& world) const {
+    // A cutscene or the caught view takes the view: the stick and the look area step aside.
+    if (ControlsAside::held()) return false;
     bool sceneButtons = false, screenTaken = false;
     world.visit([&](GameObject& o) {
         if (screenTaken || !o.activeInHierarchy()) return;

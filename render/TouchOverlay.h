@@ -35,7 +35,8 @@ public:
     // the stick and the look area of the overlay; the round buttons are then neither drawn nor
     // pressed. While a panel takes the whole screen (a shown UI image that takes touches and
     // covers the screen, as the dim behind the pause, win and loss panels does) nothing of the
-    // overlay is shown: every touch belongs to the panel.
+    // overlay is shown: every touch belongs to the panel; nor while a view takes the screen (a
+    // cutscene: ControlsAside::held).
     void setShownWhen(std::function<bool(const World&)> predicate);
     bool shown(const World& world) const;
     bool buttonsShown() const { return buttonsShown_; }

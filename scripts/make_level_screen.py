@@ -190,9 +190,15 @@ def hud():
     # The front end's loading picture, opaque here: the panel it follows stays up behind it.
     loading = {"prefab": "LoadingOverlay", "name": "loading", "active": False, "overrides": [
         {"components": {"UiImage": {"colour": [0.04, 0.055, 0.1, 1]}}}]}
+    # What steps aside while a cutscene (or any view that takes the screen) is on.
+    # The mission panel the level opens with waits until the opening cutscene is over.
+    aside = {"class": "ControlsAside", "fields": {"controls": [
+        "/Canvas/pnGamePlay/" + c for c in ("btnPause", "HintBtn", "btnMission", "CoinsChip",
+                                            "Coins", "btnSkip", "AimDot", "playerControls")] +
+        ["/Canvas/panelMission"]}}
     return node("Canvas", [{"class": "UiCanvas", "fields": {"referenceWidth": 1280,
                                                             "referenceHeight": 720,
-                                                            "match": 0.5}}], [
+                                                            "match": 0.5}}, aside], [
         gameplay,
         message("WrongKeyMsg", "That key does not fit. Find the white key."),
         message("PickKeyMsg", "Locked. You need a key for this door."),
@@ -262,10 +268,7 @@ def game_play(existing):
     }
     levels = node("Levels", children=[
         {"prefab": f"Level{n:02d}", "name": f"Level{n:02d}", "active": False,
-         **({"overrides": [{"components": {"Level1_Cutscene1": house_refs}}] + [
-             {"path": c, "components": {"ActiveSwitch": {"hideWhileShown": [
-                 "/Canvas/pnGamePlay/playerControls", "/Canvas/pnGamePlay/AimDot"]}}}
-             for c in ("Cutscene1", "Cutscene2")]} if n == 1 else {})}
+         **({"overrides": [{"components": {"Level1_Cutscene1": house_refs}}]} if n == 1 else {})}
         for n in range(1, LEVELS + 1)])
     world.append(levels)
     mine = managers + world + [hud()]

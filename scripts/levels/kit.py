@@ -195,24 +195,15 @@ def footprints(name, points, active=False):
 
 
 def neighbour_actor(name, keys):
-    """The neighbour as the cutscenes show him: a big man in a green cardigan and brown trousers."""
-    skin, cardigan, trousers, shoes = [0.93, 0.76, 0.62, 1], [0.30, 0.46, 0.32, 1], \
-        [0.40, 0.30, 0.22, 1], [0.15, 0.12, 0.10, 1]
-    parts = [
-        shape("Head", "Sphere", (0, 1.72, 0), colour=skin, radius=0.16),
-        shape("Moustache", "Box", (0, 1.66, 0.15), (0.16, 0.035, 0.03), [0.32, 0.22, 0.16, 1]),
-        shape("Nose", "Sphere", (0, 1.71, 0.16), colour=[0.90, 0.64, 0.52, 1], radius=0.035),
-        shape("Body", "Capsule", (0, 1.22, 0), colour=cardigan, radius=0.26, height=0.8),
-        shape("ArmLeft", "Capsule", (-0.34, 1.18, 0), colour=cardigan, radius=0.08, height=0.68),
-        shape("ArmRight", "Capsule", (0.34, 1.18, 0), colour=cardigan, radius=0.08, height=0.68),
-        shape("LegLeft", "Capsule", (-0.12, 0.42, 0), colour=trousers, radius=0.1, height=0.84),
-        shape("LegRight", "Capsule", (0.12, 0.42, 0), colour=trousers, radius=0.1, height=0.84),
-        shape("ShoeLeft", "Box", (-0.12, 0.05, 0.05), (0.13, 0.1, 0.28), shoes),
-        shape("ShoeRight", "Box", (0.12, 0.05, 0.05), (0.13, 0.1, 0.28), shoes),
-    ]
+    """The neighbour as the cutscenes show him: the neighbour's five looks (`Character1` ..
+    `Character5`, the prefabs `Neighbour1` .. `Neighbour5`), of which he wears the one the player
+    chose (`ChosenLook`; the first before any choice), on his track."""
+    looks = [{"prefab": f"Neighbour{n}", "name": f"Character{n}", **({} if n == 1 else
+                                                                     {"active": False})}
+             for n in range(1, 6)]
     track = {"class": "AnimationTrack", "fields": {"keys": keys, "local": False}}
-    return node(name, [track], parts, transform={"position": keys[0]["position"],
-                                                  "rotation": keys[0]["rotation"]})
+    return node(name, [track, {"class": "ChosenLook"}], looks,
+                transform={"position": keys[0]["position"], "rotation": keys[0]["rotation"]})
 
 
 def key(t, pos, rot):
@@ -298,8 +289,8 @@ def places(*markers):
 def cutscene(name, caption, camera_keys, actor_keys):
     """A cutscene object, off until the level's script shows it: the camera and the neighbour on
     their tracks (world poses, `key(seconds, position, rotation)`), and the letterbox with its
-    line of text."""
-    return node(name, [{"class": "ActiveSwitch"}], [
+    line of text. While it is on, the level screen's controls step aside (`TakesTheView`)."""
+    return node(name, [{"class": "TakesTheView"}], [
         camera("CutsceneCamera", camera_keys), neighbour_actor("NeighbourActor", actor_keys),
         letterbox(caption)], active=False)
 

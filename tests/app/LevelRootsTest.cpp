@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/scenefile/SceneLibrary.h"
+#include "platform/ui/ControlsAside.h"
 #include "platform/ui/UiText.h"
 #include "tests/scenefile/TempFolder.h"
 
@@ -87,9 +88,13 @@ TEST_F(LevelRoots, EachLevelFindsItsOwnMissionHintsAndSpawn) {
 
         const std::string text = at("/Canvas/panelMission/txtMission")->getComponent<nd::UiText>()->text;
         EXPECT_EQ(text.rfind(c.mission, 0), 0u) << text;
-        EXPECT_TRUE(at("/Canvas/panelMission")->activeSelf());
-
-        EXPECT_EQ(at("/Canvas/pnGamePlay/HintBtn")->activeSelf(), c.hintObject != nullptr);
+        // Shown, or held aside by the opening cutscene until it ends.
+        const auto shownOrAside = [](nd::GameObject* o) {
+            return o->activeSelf() || nd::ControlsAside::keepsAside(*o);
+        };
+        EXPECT_TRUE(shownOrAside(at("/Canvas/panelMission")));
+        nd::GameObject* hintButton = at("/Canvas/pnGamePlay/HintBtn");
+        EXPECT_EQ(shownOrAside(hintButton), c.hintObject != nullptr);
         nd::HintsManager& hints = *nd::HintsManager::Instance;
         if (c.hintObject) {
             ASSERT_GE(hints.Levels.size(), std::size_t(c.level));
