@@ -286,13 +286,20 @@ def places(*markers):
     return node("Places", children=markers)
 
 
-def cutscene(name, caption, camera_keys, actor_keys):
+def cutscene(name, caption, camera_keys, actor_keys=None, props=(), hides=()):
     """A cutscene object, off until the level's script shows it: the camera and the neighbour on
     their tracks (world poses, `key(seconds, position, rotation)`), and the letterbox with its
-    line of text. While it is on, the level screen's controls step aside (`TakesTheView`)."""
-    return node(name, [{"class": "TakesTheView"}], [
-        camera("CutsceneCamera", camera_keys), neighbour_actor("NeighbourActor", actor_keys),
-        letterbox(caption)], active=False)
+    line of text. While it is on, the level screen's controls step aside (`TakesTheView`).
+    Without `actor_keys` the neighbour is not in the picture; `props` are more objects the
+    cutscene shows while it plays (in world poses); `hides` are more of the level's own objects
+    it keeps hidden meanwhile (a message or a panel the level shows)."""
+    actor = [neighbour_actor("NeighbourActor", actor_keys)] if actor_keys else []
+    components = [{"class": "TakesTheView"}]
+    if hides:
+        components.append({"class": "ActiveSwitch", "fields": {"hideWhileShown": list(hides)}})
+    return node(name, components, [
+        camera("CutsceneCamera", camera_keys), *actor, *props, letterbox(caption)],
+        active=False)
 
 
 def glowing_area(name, pos, disc, radius=0.7, seed=11, active=False):
@@ -309,6 +316,27 @@ def glowing_area(name, pos, disc, radius=0.7, seed=11, active=False):
                                                     "intensity": 0.9, "range": 3.0}}],
              transform={"position": [0, 0.8, 0]}),
     ], active=active, transform={"position": list(pos), "rotation": [-90, 0, 0]})
+
+
+CHECKPOINT = [0.35, 0.8, 1.0, 0.6]    # checkpoint rings: a cool blue, unlike the gold areas
+
+
+def checkpoint(name, pos, next_point=None, active=False):
+    """A checkpoint of a chain: a blue ring on the floor with a walk-in volume that chimes,
+    lights `next_point` (the next link's path in the level root) and goes out 0.8 s after the
+    player reaches it."""
+    fields = {"NextCheckPoint": next_point} if next_point else {}
+    return node(name, [
+        {"class": "BoxCollider", "fields": {"isTrigger": True, "center": [0, 0.9, 0],
+                                            "size": [1.2, 1.8, 1.2]}},
+        {"class": "CheckPoint", "fields": fields},
+        {"class": "AudioSource", "fields": {"clip": "chime", "playOnAwake": False}},
+    ], [
+        shape("Ring", "Cylinder", (0, 0.015, 0), colour=CHECKPOINT, radius=0.55, height=0.02,
+              unlit=True),
+        shape("Hole", "Cylinder", (0, 0.02, 0), colour=[0.08, 0.12, 0.2, 0.5], radius=0.38,
+              height=0.02, unlit=True),
+    ], active=active, transform={"position": list(pos)})
 
 
 def dialogs(*boxes):
@@ -373,6 +401,46 @@ def hint_picture(name, children, ground=(0.20, 0.26, 0.34, 1)):
 def flat(name, pos, size, colour):
     """A flat box of a hint picture."""
     return node(name, [rect(pos, size), image(colour, raycast=False)])
+
+
+# ---------------------------------------------------------------------------------------------
+# Volumes, carried props, exit areas.
+
+
+def volume(name, pos, size, cls, fields=None, active=True):
+    """A box-shaped trigger volume at `pos` with the component `cls` that answers what enters it
+    (`fields` its field values)."""
+    return node(name, [{"class": "BoxCollider", "fields": {"isTrigger": True, "size": list(size)}},
+                       {"class": cls, **({"fields": fields} if fields else {})}],
+                transform={"position": list(pos)}, active=active)
+
+
+def carry(scene, prop):
+    """Puts `prop` (a shape placed relative to the neighbour's feet) in the hands of the
+    neighbour of the cutscene `scene`."""
+    actor = next(c for c in scene["children"] if c["name"] == "NeighbourActor")
+    actor["children"].append(prop)
+    return scene
+
+
+def exit_area(name, pos, radius=0.9, active=False):
+    """A way out: a glowing area on the floor with the player's finishing trigger
+    (`LevelCompletePlayer`) over it."""
+    side = 2 * radius
+    return node(name, [
+        {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [side, 2.2, side],
+                                            "center": [0, 1.1, 0]}},
+        {"class": "LevelCompletePlayer"},
+    ], [glowing_area("Glow", (0, 0, 0), disc="Disc", radius=radius, active=True)],
+        active=active, transform={"position": list(pos)})
+
+
+def playerthings(pos):
+    """The player's things: the backpack left by the door while the player sneaks about."""
+    return node("Playerthings", children=[
+        shape("Backpack", "Box", pos, (0.34, 0.44, 0.22), [0.85, 0.32, 0.18, 1],
+              children=[shape("Pocket", "Box", (0, -0.07, 0.12), (0.26, 0.18, 0.04),
+                              [0.72, 0.25, 0.14, 1])])])
 
 
 # ---------------------------------------------------------------------------------------------
