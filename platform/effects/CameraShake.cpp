@@ -112,7 +112,9 @@ Vec3 CameraShake::sample(const Shake& s) const {
 
 // ---- pose --------------------------------------------------------------------------------
 
-void CameraShake::update() { step(gameObject().world().time().deltaTime); }
+void CameraShake::update() {
+    step(gameObject().world().time().deltaTime);
+}
 
 void CameraShake::step(float dt) {
     if (shakes_.empty()) {
@@ -141,12 +143,13 @@ void CameraShake::step(float dt) {
     applied_ = true;
 }
 
+// Position and turn are each taken as the new rest only when someone else wrote them: a look
+// controller that sets the camera's turn every frame leaves the shaken position alone, which
+// would otherwise become the next rest and wander off frame by frame.
 void CameraShake::captureRest() {
     const Transform& t = transform();
-    if (applied_ && t.localPosition() == writtenPosition_ && t.localRotation() == writtenRotation_)
-        return;
-    restPosition_ = t.localPosition();
-    restRotation_ = t.localRotation();
+    if (!applied_ || t.localPosition() != writtenPosition_) restPosition_ = t.localPosition();
+    if (!applied_ || t.localRotation() != writtenRotation_) restRotation_ = t.localRotation();
 }
 
 void CameraShake::restore() {
@@ -154,12 +157,13 @@ void CameraShake::restore() {
     if (!applied_) return;
     applied_ = false;
     Transform& t = transform();
-    // Moved by someone else since: their pose stands.
-    if (t.localPosition() != writtenPosition_ || t.localRotation() != writtenRotation_) return;
-    t.setLocalPosition(restPosition_);
-    t.setLocalRotation(restRotation_);
+    // What someone else wrote since stands.
+    if (t.localPosition() == writtenPosition_) t.setLocalPosition(restPosition_);
+    if (t.localRotation() == writtenRotation_) t.setLocalRotation(restRotation_);
 }
 
-void CameraShake::onDisable() { stopAll(); }
+void CameraShake::onDisable() {
+    stopAll();
+}
 
 }  // namespace nd

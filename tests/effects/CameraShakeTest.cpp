@@ -129,4 +129,17 @@ TEST_F(ShakeTest, AMoveByOthersBecomesTheNewRestPose) {
     EXPECT_EQ(camera->transform().localPosition(), moved);
 }
 
+TEST_F(ShakeTest, ALookWrittenEveryFrameLeavesThePositionOnItsRest) {
+    // A first-person controller sets the camera's turn every frame and never its position.
+    shake->startShake(4, 4, 0.1f);
+    const float reach = 4 * glm::length(shake->positionInfluence) + 1e-4f;
+    for (int i = 0; i < 640; ++i) {
+        camera->transform().setLocalRotation(restRotation);
+        frames(1, kDt);
+        ASSERT_LE(glm::length(camera->transform().localPosition() - restPosition), reach) << i;
+    }
+    shake->stopAll();
+    EXPECT_EQ(camera->transform().localPosition(), restPosition);
+}
+
 }  // namespace
