@@ -4,6 +4,8 @@
 // of its own behind the exception boundary, so missing scene content (a field the scene left
 // unset, an object without the component the step needs) is one error line naming the script's
 // object, its class and the field, and the script goes on with its next step.
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -17,6 +19,17 @@ namespace nd::staging {
 template <class F>
 void step(Component& script, const char* operation, F&& fn) {
     World::guarded(&script.gameObject(), &script, operation, std::forward<F>(fn));
+}
+
+// The component of type T (named `className` in the error) on the object of a field; throws,
+// naming the field and the object, when the object has none.
+template <class T>
+T& componentOn(const Ref<GameObject>& object, const char* className) {
+    T* c = object->template getComponent<T>();
+    if (!c)
+        throw std::runtime_error(std::string(object.label() ? object.label() : "object") + ": " +
+                                 object->path() + " has no " + className);
+    return *c;
 }
 
 // Shows or hides the object of a field.
