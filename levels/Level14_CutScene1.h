@@ -1,22 +1,48 @@
 #pragma once
-// Level 14: the medicine and its glowing area (level 7 carries this script beside its own).
-// What the shared components tell this level is answered in Level14_CutScene1.answers.cpp; the
-// script holds the level's staging (its operations below are still to be staged).
+// The medicine: after the opening the medicine stands on the table; taken, it lights the glowing
+// area (the medicine pick-up does that). In level 7, which carries this script beside its own,
+// the glowing area starts cutscene 2 (the medicine goes into the juice) and the way out starts
+// cutscene 3, the end of the level. Elsewhere the way out wins at once.
+//
+// On level 7's root the script does not play its own opening (`PlaysOpening` false): level 7
+// stages the start of that level, and the medicine there is in the house from the start.
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
 namespace nd {
 
 class Level14_CutScene1 : public Component {
-public:
+  public:
     static inline Ref<Level14_CutScene1> instance =
         instanceRef<Level14_CutScene1>("Level14_CutScene1.instance");
 
+    static constexpr float kCutScene2Delay = 1.0f;
+    static constexpr float kCutScene3Delay = 1.5f;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> PlayerTransform;  // where the player stands after cutscene 2
+    Ref<GameObject> MedicineWithCup;
+    Ref<GameObject> AppleWithJuice;
     Ref<GameObject> MagicEuraLight;
+    Ref<GameObject> Cutscene1;
+    float Cutscene1Offtime = 8;
+    Ref<GameObject> Cutscene2;
+    float Cutscene2Offtime = 6;
+    Ref<GameObject> Cutscene3;
+    float Cutscene3Offtime = 6;
+    bool PlaysOpening = true;
 
     void start() override;
-    void CutScene2On();
+
+    void CutScene2();
     void CutScene3();
+
+    Sequence Cutscene1Off();
+    Sequence CutScene2On();
+    Sequence CutScene2off();
+    Sequence CutScene3On();
+    Sequence CutScene3off();
 };
 
 }  // namespace nd

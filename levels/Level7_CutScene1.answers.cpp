@@ -2,7 +2,8 @@
 // the medicine taken lights that script's area, the glowing area reveals its medicine, empties
 // the hand and starts that script's cutscene 2, the finishing area starts its closing cutscene.
 // The bottle reaching the neighbour opens the main door and sends him off; at a plain door the
-// item stays in the hand.
+// item stays in the hand. The ring at the top of the stairs starts cutscene 2: up there the
+// neighbour hears the player.
 #include "levels/LevelAnswers.h"
 #include "neighbour_world/CheckPlayerInMagicEura.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +32,11 @@ bool areaEntered(LevelEventInfo& e) {
     return true;
 }
 
+bool checkpoint(LevelEventInfo&) {
+    me().call("CutScene2");
+    return true;
+}
+
 bool finished(LevelEventInfo&) {
     medicine().call("CutScene3");
     return true;
@@ -43,6 +49,7 @@ ND_LEVEL_ANSWERS(7) {
         .on(LevelEvent::ItemTaken, itemTaken)
         .on(LevelEvent::GlowingAreaEntered, areaEntered)
         .on(LevelEvent::FinishReached, finished)
+        .on(LevelEvent::CheckpointReached, checkpoint)
         .on(LevelEvent::FixtureUsed, answers::itemStaysAtPlainDoor);
 }
 

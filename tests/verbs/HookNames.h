@@ -67,6 +67,7 @@ inline constexpr HookMember kHookMembers[] = {
     {"Level6_CutScene1", "OilSteps", HookKind::Object},
     {"Level6_CutScene1", "PlayerHideMagicEura", HookKind::Object},
     {"Level7_CutScene1", "OpenDoorsMain", HookKind::Op},
+    {"Level7_CutScene1", "CutScene2", HookKind::Op},
     {"Level8", "num", HookKind::Int},
     {"Level9", "TimeEnemyHit", HookKind::Int},
     {"Level9", "Enemy", HookKind::Object},
