@@ -1,7 +1,8 @@
 #pragma once
-// Level 8: the checkpoint chain it counts; an apple or a can wins. What the shared components
-// tell this level is answered in Level8.answers.cpp; the script holds the level's staging (its
-// operations below are still to be staged).
+// Level 8: the checkpoint chain upstairs. The player is back as dialog 1 shows; from the fifth
+// checkpoint on dialog 2 has shown once and the neighbour notices the player only up close
+// (2.5 m until his next chase ends, 2 m after it), whatever else sets his distances. An apple
+// or the cola from the kitchen wins the level (the pick-up does that).
 #include <cstdint>
 
 #include "game_flow/InstanceRef.h"
@@ -10,13 +11,28 @@
 namespace nd {
 
 class Level8 : public Component {
-public:
-    static inline Ref<Level8> instance =
-        instanceRef<Level8>("Level8.instance");
+  public:
+    static inline Ref<Level8> instance = instanceRef<Level8>("Level8.instance");
 
-    std::int32_t num = 0;
+    static constexpr std::int32_t kCheckpointsBeforeDialog2 = 5;
+    static constexpr float kChaseDistance = 2.5f;
+    static constexpr float kCurrentChaseDistance = 2.0f;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Enemy;
+    Ref<GameObject> Cutscene1;
+    float Cutscene1Offtime = 8;
+    Ref<GameObject> OpenUpperRoomRight;
+    Ref<GameObject> ClosedUpperRoomRight;
+    Ref<GameObject> UpperRoomDoorWithStairs;
+    std::int32_t num = 0;   // checkpoints passed
+    std::int32_t num1 = 1;  // 1 until dialog 2 has shown
 
     void start() override;
+    void update() override;
+
+    Sequence Cutscene1Off();
 };
 
 }  // namespace nd
