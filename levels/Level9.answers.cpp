@@ -1,6 +1,7 @@
 // What level 9 answers: a plate reaching the neighbour stuns him for 2 s (each touch counted in
 // `TimeEnemyHit`), then he walks on; a miss brings the pan hint and stops him (no loss); the
-// camera pan's report calls `MissedPan`; the catch plays "Attack".
+// script's miss report (its `ReportMissedPan`, after the stop) calls `MissedPan`; the catch
+// plays "Attack".
 #include "levels/LevelAnswers.h"
 #include "neighbour_world/DetectEnemy.h"
 #include "platform/core/GameObject.h"
@@ -47,7 +48,11 @@ bool missed(LevelEventInfo& e) {
     static_cast<DetectEnemy&>(*e.source).discard();
     Log::get().error("Missed");
     answers::peer(e, "HintsManager").setActive("YouMissedPan", true);
-    if (LevelScript s = me()) Peer::on(s.object("Enemy"), "NeighbourAi").setEnabled(false);
+    if (LevelScript s = me()) {
+        Peer::on(s.object("Enemy"), "NeighbourAi").setEnabled(false);
+        // Stopped now; the script reports the miss a moment later, and he hunts.
+        s.call("ReportMissedPan");
+    }
     return true;
 }
 

@@ -72,6 +72,7 @@ inline constexpr HookMember kHookMembers[] = {
     {"Level9", "TimeEnemyHit", HookKind::Int},
     {"Level9", "Enemy", HookKind::Object},
     {"Level9", "MissedPan", HookKind::Op},
+    {"Level9", "ReportMissedPan", HookKind::Op},
     {"Level10", "CutScene2", HookKind::Op},
     {"Level10", "Kids", HookKind::Object},
     {"Level11", "PasswordText", HookKind::Object},
