@@ -1,21 +1,39 @@
 #pragma once
-// Level 10: the store room's children, freed at its first opening; the closing cutscene at the
-// finish. What the shared components tell this level is answered in Level10.answers.cpp; the
-// script holds the level's staging (its operations below are still to be staged).
+// Level 10: the children locked in the store room. The player is back as dialog 1 shows; the
+// first opening of the store-room door shows the children (the door does that), and the way out
+// starts the closing cutscenes: the main door opens, the children run out, the level is won.
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
 namespace nd {
 
 class Level10 : public Component {
-public:
-    static inline Ref<Level10> instance =
-        instanceRef<Level10>("Level10.instance");
+  public:
+    static inline Ref<Level10> instance = instanceRef<Level10>("Level10.instance");
 
+    static constexpr float kCutScene2Delay = 2.5f;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Cutscene1;
+    float Cutscene1Offtime = 8;
+    Ref<GameObject> Cutscene2;
+    float Cutscene2Offtime = 6;
+    Ref<GameObject> Cutscene3;
+    float Cutscene3Offtime = 5;
+    Ref<GameObject> ClosedMainDoor;
+    Ref<GameObject> OpenMainDoor;
     Ref<GameObject> Kids;
 
     void start() override;
+
     void CutScene2();
+    void OpenDoorsMain();
+
+    Sequence Cutscene1Off();
+    Sequence CutScene2On();
+    Sequence CutScene2off();
+    Sequence CutScene3off();
 };
 
 }  // namespace nd

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Level 10: the children in the store room.
+
+Writes scenes/levels/Level10.json. The mission, step by step:
+ 1. Opening: two children playing ball in the neighbour's front garden, the ball over his fence,
+    the children after it, and the neighbour marching them into his store room.
+ 2. The player is back while dialog 1 shows (the neighbour is in play from the start).
+ 3. The first opening of the store-room door shows the children, with their plea and the
+    meeting point glowing at the hall's far end, which counts only now.
+ 4. The meeting point starts the end: the front door opens, the children run down the hall and
+    out, and they wave from the gate. The level is won.
+"""
+from kit import *
+
+N = 10
+
+TEXTS = {
+    "mission": "Find the children the neighbour locked in his store room and get them to the "
+               "glowing spot at the end of the hall.",
+    "caption1": "Our ball! ...Hey! Let go of us!",
+    "dialog1": "He has locked two children in his store room, just along the hall! Open its "
+               "door without him seeing you, then bring them to the glowing spot by the back door.",
+    "kids": "You found us! Quick, to the glowing spot, and then we run for it!",
+    "caption2": "Run, run, run!",
+    "caption3": "Free! Thank you, neighbour's neighbour!",
+}
+
+PLEA = "/Levels/Level10/Kids/Plea"
+BACK_DOOR_INSIDE = (11.1, 0.0, 15.1)   # the hall's far end, by the back door
+
+
+def child(name, pos, yaw, shirt, active=True, keys=None):
+    """A child of our own shapes: a little more than half the neighbour's height."""
+    skin, trousers = [0.95, 0.8, 0.66, 1], [0.25, 0.3, 0.5, 1]
+    parts = [
+        shape("Head", "Sphere", (0, 1.08, 0), colour=skin, radius=0.12),
+        shape("Hair", "Sphere", (0, 1.14, -0.02), colour=[0.35, 0.22, 0.12, 1], radius=0.115),
+        shape("Body", "Capsule", (0, 0.76, 0), colour=shirt, radius=0.16, height=0.5),
+        shape("ArmLeft", "Capsule", (-0.21, 0.74, 0), colour=shirt, radius=0.05, height=0.42),
+        shape("ArmRight", "Capsule", (0.21, 0.74, 0), colour=shirt, radius=0.05, height=0.42),
+        shape("LegLeft", "Capsule", (-0.08, 0.26, 0), colour=trousers, radius=0.065, height=0.52),
+        shape("LegRight", "Capsule", (0.08, 0.26, 0), colour=trousers, radius=0.065, height=0.52),
+    ]
+    comps = [{"class": "AnimationTrack", "fields": {"keys": keys, "local": False}}] if keys else []
+    return node(name, comps, parts, active=active,
+                transform={"position": list(pos), "rotation": [0, yaw, 0]})
+
+
+def kids():
+    note = node("Plea", [{"class": "UiCanvas", "fields": {"match": 0.5, "sortOrder": 15}}], [
+        node("Card", [rect((0, -110), (600, 80)), image(PANEL, sprite="panel_note")], [
+            label("Text", TEXTS["kids"], (0, 0), (560, 64), font=BODY)]),
+    ])
+    return node("Kids", children=[
+        child("Girl", (7.2, 0.0, 12.4), 90, [0.9, 0.35, 0.55, 1]),
+        child("Boy", (7.4, 0.0, 13.3), 100, [0.3, 0.65, 0.35, 1]),
+        exit_area("WayOut", BACK_DOOR_INSIDE, radius=0.7, active=True),
+        note,
+    ], active=False)
+
+
+def level10():
+    opening = cutscene("Cutscene1", TEXTS["caption1"], [
+        key(0, (12.0, 2.0, -8.0), (10, 0, 0)),
+        key(7.0, (12.0, 1.8, -5.0), (8, 0, 0)),
+    ], actor_keys=[
+        key(0, (12.0, 0, -0.8), (0, 180, 0)),
+        key(3.0, (12.0, 0, -3.2), (0, 180, 0)),
+        key(4.5, (12.0, 0, -3.2), (0, 0, 0)),
+        key(7.0, (12.0, 0, -0.4), (0, 0, 0)),
+    ], props=[
+        child("Girl", (11.4, 0.0, -4.6), 0, [0.9, 0.35, 0.55, 1], keys=[
+            key(0, (11.4, 0.0, -6.0), (0, 0, 0)), key(3.0, (11.6, 0.0, -3.8), (0, 0, 0)),
+            key(7.0, (11.8, 0.0, -0.6), (0, 0, 0))]),
+        child("Boy", (12.6, 0.0, -4.6), 0, [0.3, 0.65, 0.35, 1], keys=[
+            key(0, (12.6, 0.0, -6.2), (0, 0, 0)), key(3.0, (12.4, 0.0, -3.9), (0, 0, 0)),
+            key(7.0, (12.2, 0.0, -0.7), (0, 0, 0))]),
+    ], hides=LEVEL_CONTROLS)
+    # Down the hall and out of the front door the script has just opened.
+    run_out = cutscene("Cutscene2", TEXTS["caption2"], [
+        key(0, (11.4, 1.6, 15.3), (8, 180, 0)),
+        key(4.0, (11.6, 1.6, 14.0), (6, 180, 0)),
+    ], props=[
+        child("Girl", (11.2, 0.0, 13.6), 180, [0.9, 0.35, 0.55, 1], keys=[
+            key(0, (11.2, 0.0, 13.6), (0, 180, 0)), key(4.0, (11.8, 0.0, -1.0), (0, 180, 0))]),
+        child("Boy", (11.8, 0.0, 14.2), 180, [0.3, 0.65, 0.35, 1], keys=[
+            key(0, (11.8, 0.0, 14.2), (0, 180, 0)), key(4.0, (12.2, 0.0, 0.2), (0, 180, 0))]),
+    ], hides=LEVEL_CONTROLS + [PLEA])
+    wave = cutscene("Cutscene3", TEXTS["caption3"], [
+        key(0, (12.0, 1.5, -8.5), (6, 180, 0)),
+        key(4.0, (12.0, 1.5, -9.0), (6, 180, 0)),
+    ], props=[
+        child("Girl", (11.5, 0.0, -11.5), 0, [0.9, 0.35, 0.55, 1]),
+        child("Boy", (12.5, 0.0, -11.6), 0, [0.3, 0.65, 0.35, 1]),
+    ], hides=LEVEL_CONTROLS + [PLEA])
+    dialog_set = dialogs(*[
+        dialog_box("Dialouge1", TEXTS["dialog1"], [("Dialogs", "dialoges.Dialogesoff")]),
+    ])
+    playerthings = node("Playerthings", children=[
+        shape("Ball", "Sphere", (11.0, 0.15, 14.2), colour=(0.95, 0.75, 0.15, 1), radius=0.15),
+    ])
+    script = {"class": "Level10", "fields": {
+        "Player": "/Player",
+        "Playerthings": "Playerthings",
+        "Cutscene1": "Cutscene1",
+        "Cutscene1Offtime": 7,
+        "Cutscene2": "Cutscene2",
+        "Cutscene2Offtime": 4,
+        "Cutscene3": "Cutscene3",
+        "Cutscene3Offtime": 4,
+        "ClosedMainDoor": "/House/Doors/ClosedMainDoor",
+        "OpenMainDoor": "/House/Doors/OpenMainDoor",
+        "Kids": "Kids",
+    }}
+    return level_root(N, [script], [dialog_set, opening, run_out, wave, kids(), playerthings,
+                                    place("StoreRoomDoorFront", (11.0, 0.0, 12.6), -90)],
+                      mission=TEXTS["mission"], spawn=((11.6, 0.0, 9.6), 0))
+
+
+if __name__ == "__main__":
+    write_level(N, level10())
