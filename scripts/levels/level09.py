@@ -21,6 +21,8 @@ TEXTS = {
     "mission": "Hit the neighbour with two plates to scare him into opening the front door, "
                "then get out. Don't miss!",
     "caption1": "Got you! Nobody leaves my house.",
+    # The hall's light switch shows dialog 2 in every level: this level's line for it.
+    "dialog2": "Click! Playing with his lights won't get you out of here: his plates will.",
     "dialog1": "Locked in! His best plates are on the dresser behind you. Hit him twice and "
                "he'll be too scared to keep the front door shut. Aim well: a miss makes him "
                "furious.",
@@ -60,6 +62,7 @@ def level09():
     ], hides=LEVEL_CONTROLS)
     dialog_set = dialogs(*[
         dialog_box("Dialouge1", TEXTS["dialog1"], [("Dialogs", "dialoges.Dialogesoff")]),
+        dialog_box("Dialouge2", TEXTS["dialog2"], [("Dialogs", "dialoges.Dialogesoff")]),
     ])
     # Where he runs when afraid is the house's; this object is what the level shows then: the
     # way out on the porch, which counts only from then on.

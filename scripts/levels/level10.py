@@ -18,6 +18,9 @@ TEXTS = {
     "mission": "Find the children the neighbour locked in his store room and get them to the "
                "glowing spot at the end of the hall.",
     "caption1": "Our ball! ...Hey! Let go of us!",
+    # The hall's light switch shows dialog 2 in every level: this level's line for it.
+    "dialog2": "Click! Careful, he hears every switch in his house. The children are in the "
+               "store room.",
     "dialog1": "He has locked two children in his store room, just along the hall! Open its "
                "door without him seeing you, then bring them to the glowing spot by the back door.",
     "kids": "You found us! Quick, to the glowing spot, and then we run for it!",
@@ -95,6 +98,7 @@ def level10():
     ], hides=LEVEL_CONTROLS + [PLEA])
     dialog_set = dialogs(*[
         dialog_box("Dialouge1", TEXTS["dialog1"], [("Dialogs", "dialoges.Dialogesoff")]),
+        dialog_box("Dialouge2", TEXTS["dialog2"], [("Dialogs", "dialoges.Dialogesoff")]),
     ])
     playerthings = node("Playerthings", children=[
         shape("Ball", "Sphere", (11.0, 0.15, 14.2), colour=(0.95, 0.75, 0.15, 1), radius=0.15),

@@ -21,6 +21,8 @@ TEXTS = {
                "unlock every door in the house.",
     "caption1": "Smart locks: every door shut with one click. And the password... I'll never "
                 "forget it.",
+    # The hall's light switch shows dialog 2 in every level: this level's line for it.
+    "dialog2": "Click! His lights won't open a single door: only his laptop will.",
     "dialog1": "He has locked the whole house from his laptop, and you are shut in his living "
                "room with it. Stand in the glowing spot by the laptop: he is so forgetful, there "
                "must be a note.",
@@ -121,6 +123,7 @@ def level11():
     area["children"] = [glowing_area("Glow", (0, -1.0, 0), "Disc", radius=0.6, active=True)]
     dialog_set = dialogs(*[
         dialog_box("Dialouge1", TEXTS["dialog1"], [("Dialogs", "dialoges.Dialogesoff")]),
+        dialog_box("Dialouge2", TEXTS["dialog2"], [("Dialogs", "dialoges.Dialogesoff")]),
     ])
     playerthings = node("Playerthings", children=[
         shape("Torchlight", "Cylinder", (10.3, 0.95, 1.6), colour=(0.9, 0.8, 0.2, 1),
