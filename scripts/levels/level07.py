@@ -84,7 +84,7 @@ def medicine_group():
               radius=0.05, height=0.14),
         shape("Spoon", "Box", (23.5, 1.1, 6.65), (0.02, 0.01, 0.16), (0.8, 0.8, 0.85, 1),
               rot=(0, 30, -30)),
-    ], hides=LEVEL_CONTROLS)
+    ])
     # He comes back in from the hall, stops at the table and drinks.
     end = cutscene("Cutscene3", TEXTS["caption4"], [
         key(0, (16.0, 1.7, 2.2), (12, 41, 0)),
@@ -96,7 +96,7 @@ def medicine_group():
     ], props=[
         shape("Glass", "Cylinder", (18.1, 0.85, 4.7), colour=(0.98, 0.78, 0.25, 0.9),
               radius=0.045, height=0.14),
-    ], hides=LEVEL_CONTROLS)
+    ])
     script = {"class": "Level14_CutScene1", "fields": {
         "Player": "/Player",
         "Playerthings": "Playerthings",
@@ -126,7 +126,7 @@ def level07():
         key(3.0, (19.0, 0, 5.6), (0, -90, 0)),
         key(5.0, (19.0, 0, 5.6), (0, -150, 0)),
         key(8.0, (21.5, 0, 3.0), (0, 120, 0)),
-    ], hides=LEVEL_CONTROLS)
+    ])
     seen = cutscene("Cutscene2", TEXTS["caption2"], [
         key(0, (12.4, 3.0 + 1.7, 10.6), (28, 170, 0)),
         key(6.0, (12.6, 3.0 + 1.7, 10.4), (32, 175, 0)),
@@ -136,7 +136,7 @@ def level07():
         key(3.5, (13.15, 1.2, 6.6), (0, 0, 0)),
         key(4.5, (13.15, 1.2, 6.6), (0, 0, 0)),
         key(6.0, (12.2, 0, 2.5), (0, 180, 0)),
-    ], hides=LEVEL_CONTROLS)
+    ])
     # The exit the neighbour runs out of, shown after cutscene 2; its trigger is the juice's.
     exit_glow = glowing_area("LevelCompleteMagicEura", MAIN_DOOR_OUTSIDE, "Disc", radius=0.8)
     stair_ring = checkpoint("StairTopRing", STAIR_TOP, active=True)

@@ -67,7 +67,7 @@ def level08():
         key(2.5, (22.2, 0, 8.0), (0, 90, 0)),
         key(5.0, (22.2, 0, 8.0), (0, 90, 0)),
         key(7.0, (22.2, 0, 7.2), (0, 180, 0)),
-    ], hides=LEVEL_CONTROLS)
+    ])
     dialog_set = dialogs(*[
         dialog_box("Dialouge1", TEXTS["dialog1"], [("Dialogs", "dialoges.Dialogesoff")]),
         dialog_box("Dialouge2", TEXTS["dialog2"], [("Dialogs", "dialoges.Dialogesoff")]),

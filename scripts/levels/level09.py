@@ -59,7 +59,7 @@ def level09():
         key(2.5, (12.0, 0, 0.8), (0, 0, 0)),
         key(3.5, (12.0, 0, 0.8), (0, 180, 0)),
         key(6.0, (13.3, 0, 2.4), (0, 60, 0)),
-    ], hides=LEVEL_CONTROLS)
+    ])
     dialog_set = dialogs(*[
         dialog_box("Dialouge1", TEXTS["dialog1"], [("Dialogs", "dialoges.Dialogesoff")]),
         dialog_box("Dialouge2", TEXTS["dialog2"], [("Dialogs", "dialoges.Dialogesoff")]),

@@ -78,7 +78,7 @@ def level10():
         child("Boy", (12.6, 0.0, -4.6), 0, [0.3, 0.65, 0.35, 1], keys=[
             key(0, (12.6, 0.0, -6.2), (0, 0, 0)), key(3.0, (12.4, 0.0, -3.9), (0, 0, 0)),
             key(7.0, (12.2, 0.0, -0.7), (0, 0, 0))]),
-    ], hides=LEVEL_CONTROLS)
+    ])
     # Down the hall and out of the front door the script has just opened.
     run_out = cutscene("Cutscene2", TEXTS["caption2"], [
         key(0, (11.4, 1.6, 15.3), (8, 180, 0)),
@@ -88,14 +88,14 @@ def level10():
             key(0, (11.2, 0.0, 13.6), (0, 180, 0)), key(4.0, (11.8, 0.0, -1.0), (0, 180, 0))]),
         child("Boy", (11.8, 0.0, 14.2), 180, [0.3, 0.65, 0.35, 1], keys=[
             key(0, (11.8, 0.0, 14.2), (0, 180, 0)), key(4.0, (12.2, 0.0, 0.2), (0, 180, 0))]),
-    ], hides=LEVEL_CONTROLS + [PLEA])
+    ], hides=[PLEA])
     wave = cutscene("Cutscene3", TEXTS["caption3"], [
         key(0, (12.0, 1.5, -8.5), (6, 180, 0)),
         key(4.0, (12.0, 1.5, -9.0), (6, 180, 0)),
     ], props=[
         child("Girl", (11.5, 0.0, -11.5), 0, [0.9, 0.35, 0.55, 1]),
         child("Boy", (12.5, 0.0, -11.6), 0, [0.3, 0.65, 0.35, 1]),
-    ], hides=LEVEL_CONTROLS + [PLEA])
+    ], hides=[PLEA])
     dialog_set = dialogs(*[
         dialog_box("Dialouge1", TEXTS["dialog1"], [("Dialogs", "dialoges.Dialogesoff")]),
         dialog_box("Dialouge2", TEXTS["dialog2"], [("Dialogs", "dialoges.Dialogesoff")]),

@@ -92,8 +92,7 @@ def clue():
 
 def closing(n, caption, cam, actor=None):
     return cutscene(f"Cutscene{n}", caption, cam, actor_keys=actor,
-                    hides=LEVEL_CONTROLS + ["/Levels/Level11/ComputerScreen",
-                                            "/Levels/Level11/PasswordText"])
+                    hides=["/Levels/Level11/ComputerScreen", "/Levels/Level11/PasswordText"])
 
 
 def level11():
@@ -104,7 +103,7 @@ def level11():
         key(0, (8.2, 0, 2.2), (0, 120, 0)),
         key(4.0, (8.2, 0, 2.2), (0, 140, 0)),
         key(7.0, (10.6, 0, 3.6), (0, 90, 0)),
-    ], hides=LEVEL_CONTROLS)
+    ])
     cams = {
         2: [key(0, (8.5, 1.1, 1.6), (35, 150, 0)), key(4.0, (8.6, 1.0, 1.4), (40, 150, 0))],
         3: [key(0, (12.0, 1.7, 1.0), (4, 0, 0)), key(3.0, (12.0, 1.7, 6.0), (4, 0, 0))],
