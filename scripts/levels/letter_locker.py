@@ -109,13 +109,13 @@ def _tile(name, letter, x, active=True):
                 [label("Letter", letter, (0, 2), (56, 60), font=40, colour=AMBER)], active=active)
 
 
-def letter_locker(script_class, letters, controls):
+def letter_locker(script_class, letters):
     """What a level root needs for the locker: the trigger volume with the close-up switch
     (`LockOpenningObject`), the close-up itself (`HandLock`: its camera, the hands and the lock;
-    it hides `controls`, the screen's thumb controls, while it shows) and the lock's canvas.
-    `script_class` names the level script that the enter control opens the lock with."""
+    the screen's controls step aside while it shows) and the lock's canvas. `script_class` names
+    the level script that the enter control opens the lock with."""
     assert len(letters) == 5 and letters.isupper(), "five upper-case letters"
-    hand_lock = node("HandLock", [{"class": "ActiveSwitch", "fields": {"hideWhileShown": controls}}], [
+    hand_lock = node("HandLock", [{"class": "TakesTheView"}], [
         node("CloseUpCamera", [{"class": "Camera", "fields": {"priority": 8, "fieldOfView": 40}}],
              transform={"position": list(CLOSE_UP_EYE[0]), "rotation": list(CLOSE_UP_EYE[1])}),
         _lock_model(letters), _hands(letters),
@@ -137,11 +137,7 @@ def letter_locker(script_class, letters, controls):
     ], transform={"position": list(LOCKER_FRONT)})
 
     field_path = "LockCanvas/LevelUnlockInputField"
-    # A faint veil over the whole screen while the card shows: the close-up takes the screen,
-    # so the level's thumb controls stay away.
-    veil = node("Veil", [rect((0, 0), (4000, 4000)), image([0, 0, 0, 0.12])])
     card = sheet("PasswordComplete", "panel_side", (560, 230), [
-        veil,
         label("Title", "The letter lock", (0, -14), (500, 40), anchor=(0.5, 1), pivot=(0.5, 1),
               font=30),
         label("Help", "Type each letter as it shows. Capitals only.", (0, -52), (520, 28),

@@ -10,8 +10,6 @@ from kit import *
 from letter_locker import letter_locker, locker_fields
 
 COMBINATION = "QMTRK"
-CONTROLS = ["/Canvas/pnGamePlay/playerControls", "/Canvas/pnGamePlay/AimDot"]
-
 MISSION = ("Locked in the kitchen! Open the letter locker by the door one letter at a time, then "
            "find the torch and its two batteries in the dark and slip out at the back.")
 DIALOG1 = ("He has locked the kitchen door behind you! The letter locker on the wall by the door "
@@ -38,9 +36,6 @@ def level12():
         key(6.2, (13.0, 0, 2.6), (0, -90, 0)),
         key(7.0, (12.2, 0, 2.6), (0, -90, 0)),
     ])
-    for c in cutscene1["components"]:
-        if c["class"] == "ActiveSwitch":
-            c["fields"] = {"hideWhileShown": CONTROLS}
 
     story = dialogs(
         dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff")]),
@@ -82,7 +77,7 @@ def level12():
     }}
     return level_root(12, [script], [
         story, cutscene1,
-        *letter_locker("Level12", COMBINATION, CONTROLS),
+        *letter_locker("Level12", COMBINATION),
         # Upstairs at the landing's far end: where the neighbour is when the locker lets him
         # back into play, out of his reach of the locker.
         place("EnemyTransFormPosition", (11.2, 3.0, 15.0), 180),

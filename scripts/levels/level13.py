@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Level 13's root, scenes/levels/Level13.json: the neighbour's new bubble gun lies on the shoe
-cabinet in the hall; a bubble that catches him lifts him and drops him, and the front door, open
+cabinet in the hall, where he left it coming in; a bubble that catches him lifts him and drops him, and the front door, open
 since he came in, is the way out while he comes running. A bubble that misses gives the player
 away.
 
 Run: python3 scripts/levels/level13.py
 """
 from kit import *
-
-CONTROLS = ["/Canvas/pnGamePlay/playerControls", "/Canvas/pnGamePlay/AimDot"]
 
 MISSION = ("Grab the bubble gun from the shoe cabinet, trap the neighbour in a bubble, then run "
            "out of the front door before he is free.")
@@ -19,25 +17,19 @@ DIALOG2 = ("Got him! The bubble will not hold him for long. Out of the front doo
 
 
 def level13():
-    # The neighbour comes home through the front door, puts his new bubble gun on the shoe
-    # cabinet and goes off to his kitchen, leaving the door open behind him.
+    # Seen from up the hall: the neighbour, just in, puts his new bubble gun down on the shoe
+    # cabinet and goes off to his kitchen; the front door stays open behind him once he has gone.
     cutscene1 = cutscene("Cutscene1", "A new toy for the garden party... left by the door.", [
-        key(0, (12.0, 2.4, -6.0), (10, 0, 0)),
-        key(3.0, (12.0, 1.9, -1.8), (8, -10, 0)),
-        key(5.0, (12.2, 1.8, -0.6), (14, -35, 0)),
-        key(7.0, (12.3, 1.8, -0.4), (8, 10, 0)),
+        key(0, (11.8, 1.9, 5.8), (12, -165, 0)),
+        key(4.0, (11.9, 1.85, 5.4), (11, -160, 0)),
+        key(7.0, (12.1, 1.8, 5.2), (8, -140, 0)),
     ], [
-        key(0, (12.0, 0, -3.0), (0, 0, 0)),
-        key(1.8, (12.0, 0, 0.8), (0, 0, 0)),
-        key(2.8, (10.8, 0, 1.4), (0, -90, 0)),
-        key(4.0, (10.8, 0, 1.4), (0, -90, 0)),
-        key(5.2, (12.6, 0, 2.6), (0, 60, 0)),
+        key(0, (12.0, 0, 0.6), (0, 0, 0)),
+        key(1.5, (11.0, 0, 1.4), (0, -90, 0)),
+        key(3.5, (11.0, 0, 1.4), (0, -90, 0)),
+        key(5.0, (12.8, 0, 2.6), (0, 60, 0)),
         key(7.0, (14.6, 0, 2.6), (0, 90, 0)),
     ])
-    for c in cutscene1["components"]:
-        if c["class"] == "ActiveSwitch":
-            c["fields"] = {"hideWhileShown": CONTROLS}
-
     story = dialogs(
         dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff")]),
         dialog_box("Dialouge2", DIALOG2, [("Dialogs", "dialoges.Dialogesoff")]))

@@ -7,8 +7,6 @@ Run: python3 scripts/levels/level15.py
 """
 from kit import *
 
-CONTROLS = ["/Canvas/pnGamePlay/playerControls", "/Canvas/pnGamePlay/AimDot"]
-
 MISSION = ("The front door is locked and he has the key. Hit him with a plate from the hall "
            "table; when he runs off with the door open, slip out onto the porch.")
 DIALOG1 = ("He locked the front door and pocketed the key. There are plates on the little table "
@@ -32,9 +30,6 @@ def level15():
         key(5.5, (12.8, 0, 2.6), (0, 60, 0)),
         key(7.0, (14.6, 0, 2.6), (0, 90, 0)),
     ])
-    for c in cutscene1["components"]:
-        if c["class"] == "ActiveSwitch":
-            c["fields"] = {"hideWhileShown": CONTROLS}
 
     story = dialogs(dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff")]))
 

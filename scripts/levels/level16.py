@@ -9,8 +9,6 @@ Run: python3 scripts/levels/level16.py
 """
 from kit import *
 
-CONTROLS = ["/Canvas/pnGamePlay/playerControls", "/Canvas/pnGamePlay/AimDot"]
-
 MISSION = ("Follow the little flags up to the bedroom, one glowing ring at a time, and grab an "
            "apple or a cola from the dresser.")
 DIALOG1 = ("See the flags? The kids marked the way to the snack stash in the bedroom. Step into "
@@ -60,12 +58,8 @@ def level16():
         key(3.0, (12.6, 3.0, 12.5), (0, -20, 0)),
         key(7.0, (12.0, 3.0, 15.5), (0, 0, 0)),
     ])
-    for c in cutscene1["components"]:
-        if c["class"] == "ActiveSwitch":
-            c["fields"] = {"hideWhileShown": CONTROLS}
     # The flag camera: the first flags up the hall and the stair, seen from low in the hall.
-    flag_camera = node("FlagCamera", [{"class": "ActiveSwitch",
-                                       "fields": {"hideWhileShown": CONTROLS}}], [
+    flag_camera = node("FlagCamera", [{"class": "TakesTheView"}], [
         node("Camera", [{"class": "Camera", "fields": {"priority": 9, "fieldOfView": 70}}],
              transform={"position": [11.0, 1.2, 1.5], "rotation": [-10, 18, 0]}),
     ], active=False)
