@@ -150,10 +150,12 @@ void BM_WindowFrame(benchmark::State& state, const char* walkthrough) {
 
 BENCHMARK_CAPTURE(BM_BusyFrame, Level12, "level12_loss.nds")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_BusyFrame, Level13, "level13_win.nds")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_BusyFrame, Level14, "level14_loss.nds")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_BusyFrame, Level15, "level15_win.nds")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_BusyFrame, Level16, "level16_loss.nds")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_WindowFrame, Level12, "level12_loss.nds")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WindowFrame, Level13, "level13_win.nds")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WindowFrame, Level14, "level14_loss.nds")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WindowFrame, Level15, "level15_win.nds")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WindowFrame, Level16, "level16_loss.nds")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -162,7 +164,8 @@ BENCHMARK_CAPTURE(BM_WindowFrame, Level16, "level16_loss.nds")->Unit(benchmark::
 // at least 200 times real time; the counter is game seconds per wall second.
 void BM_Walkthroughs(benchmark::State& state) {
     const char* files[] = {"level12_win.nds", "level12_loss.nds", "level13_win.nds",
-                           "level13_loss.nds", "level13_loss_miss.nds", "level15_win.nds",
+                           "level13_loss.nds", "level13_loss_miss.nds", "level14_win.nds",
+                           "level14_loss.nds", "level15_win.nds",
                            "level15_loss.nds", "level16_win.nds", "level16_loss.nds"};
     double game = 0, wall = 0;
     for (auto _ : state) {
