@@ -3,13 +3,30 @@
 #include <stdexcept>
 #include <string>
 
+#include "front_end/dialoges.h"
 #include "platform/core/Reflection.h"
+#include "platform/effects/Light.h"
 #include "platform/effects/OutlineHighlight.h"
+#include "player/PlayerInteractions.h"
+#include "player/SC_FPSController.h"
 
 namespace nd::staging {
 
 void show(Component& script, const char* operation, const Ref<GameObject>& object, bool on) {
     step(script, operation, [&] { object->setActive(on); });
+}
+
+void dialog(Component& script, const char* operation, int n) {
+    step(script, operation, [n] {
+        dialoges& d = *dialoges::instance;
+        switch (n) {
+            case 1: d.Dialoge1On(); break;
+            case 2: d.Dialoge2On(); break;
+            case 3: d.Dialoge3On(); break;
+            case 4: d.Dialoge4On(); break;
+            default: throw std::logic_error("no dialog " + std::to_string(n));
+        }
+    });
 }
 
 void outline(Component& script, const char* operation, const Ref<GameObject>& object, bool on) {
@@ -47,6 +64,24 @@ void setChaseDistances(Component& script, const char* operation, const Ref<GameO
                 throw std::logic_error(std::string("NeighbourAi has no float field ") + name);
             *static_cast<float*>(f->address(c)) = distance;
         }
+    });
+}
+
+namespace {
+void putOutLights(GameObject& o) {
+    for (Light* l : o.getComponents<Light>()) l->setEnabled(false);
+    for (GameObject* child : o.children()) putOutLights(*child);
+}
+}  // namespace
+
+void putOut(Component& script, const char* operation, const Ref<GameObject>& object) {
+    step(script, operation, [&] { putOutLights(*object); });
+}
+
+void emptyHand(Component& script, const char* operation) {
+    step(script, operation, [] {
+        if (GameObject* hand = PlayerInteractions::instance->HandObject.tryGet()) hand->setActive(false);
+        SC_FPSController::instance->NoItemPose = true;
     });
 }
 

@@ -35,6 +35,19 @@ T& componentOn(const Ref<GameObject>& object, const char* className) {
 // Shows or hides the object of a field.
 void show(Component& script, const char* operation, const Ref<GameObject>& object, bool on);
 
+// Shows (on) or hides (off) the objects of several fields, in the order given.
+template <class... Objects>
+void on(Component& script, const char* operation, const Objects&... objects) {
+    (show(script, operation, objects, true), ...);
+}
+template <class... Objects>
+void off(Component& script, const char* operation, const Objects&... objects) {
+    (show(script, operation, objects, false), ...);
+}
+
+// Shows dialog `n` (1 to 4) of the level being played.
+void dialog(Component& script, const char* operation, int n);
+
 // Switches the outline highlight on the object of a field.
 void outline(Component& script, const char* operation, const Ref<GameObject>& object, bool on);
 
@@ -45,5 +58,11 @@ void moveTo(Component& script, const char* operation, const Ref<GameObject>& obj
 // Sets chase_Distance and current_Chase_Distance of the neighbour AI on `enemy`.
 void setChaseDistances(Component& script, const char* operation, const Ref<GameObject>& enemy,
                        float distance);
+
+// Puts out every light on the object of a field and below it.
+void putOut(Component& script, const char* operation, const Ref<GameObject>& object);
+
+// Takes the item out of the player's hand: its hand model goes and the hands hold nothing.
+void emptyHand(Component& script, const char* operation);
 
 }  // namespace nd::staging
