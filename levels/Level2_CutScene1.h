@@ -1,8 +1,9 @@
 #pragma once
-// Level 2: the water gun: a spray at the neighbour opens the main door and sends him off; a
-// plain door then wins. What the shared components tell this level is answered in
-// Level2_CutScene1.answers.cpp; the script holds the level's staging (its operations below are
-// still to be staged).
+// Level 2: the water gun. After the opening and dialog 1 the player looks for the neighbour's
+// water gun upstairs; cutscene 2 (started on the landing's east corridor) shows him leave it
+// behind and take up his post in the hall. The water makes him flee through the main door, and
+// the living room door, opened once he has left the hall, wins the level.
+// What the shared components tell this level is answered in Level2_CutScene1.answers.cpp.
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
@@ -13,11 +14,34 @@ public:
     static inline Ref<Level2_CutScene1> instance =
         instanceRef<Level2_CutScene1>("Level2_CutScene1.instance");
 
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Enemy;
+    // The neighbour from cutscene 2 on: the one the water gun is for.
+    Ref<GameObject> EnemyForGun;
+    Ref<GameObject> EnemyTransFormPosition;
+    Ref<GameObject> Cutscene1;
+    float Cutscene1Offtime = 8;
+    Ref<GameObject> Cutscene2;
+    float Cutscene2Offtime = 6;
+    Ref<GameObject> ClosedMainDoor;
+    Ref<GameObject> OpenMainDoor;
+    Ref<GameObject> GotoFealFearPointEnemy;
     Ref<GameObject> waterGun_FootStep;
     Ref<GameObject> waterGun;
+    Ref<GameObject> OpenUpperMostRightRoomDoor;
+    Ref<GameObject> ClosedUpperMostRightRoomDoor;
 
     void start() override;
+
+    void Dialog1Close();
+    void CutScene2();
+    // The water reached the neighbour: the main door opens and he has somewhere to run to.
     void OpenDoorsMain();
+
+    Sequence Cutscene1Off();
+    Sequence CutScene2On();
+    Sequence CutScene2off();
 };
 
 }  // namespace nd

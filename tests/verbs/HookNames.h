@@ -49,6 +49,7 @@ inline constexpr HookMember kHookMembers[] = {
     {"Level2_CutScene1", "waterGun_FootStep", HookKind::Object},
     {"Level2_CutScene1", "waterGun", HookKind::Object},
     {"Level2_CutScene1", "OpenDoorsMain", HookKind::Op},
+    {"Level2_CutScene1", "OpenMainDoor", HookKind::Object},
     {"Level3_CutScene1", "napkin_FootStep", HookKind::Object},
     {"Level3_CutScene1", "napkin", HookKind::Object},
     {"Level3_CutScene1", "water_FootStep", HookKind::Object},
