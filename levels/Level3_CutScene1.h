@@ -1,7 +1,10 @@
 #pragma once
-// Level 3: the water bottle thrown at the neighbour (a spare one for a first miss); the napkin
-// wins. What the shared components tell this level is answered in Level3_CutScene1.answers.cpp;
-// the script holds the level's staging (its operations below are still to be staged).
+// Level 3: the napkin and the water bottle. The neighbour keeps Grandma's napkin upstairs. A
+// creaking board in the upstairs corridor brings him up (cutscene 2); he leaves his room by the
+// corridor open and a water bottle within reach. A bottle that hits him sends him running out of
+// the main door; the first miss brings a spare bottle, the second loses. The napkin wins the
+// level whenever it is taken.
+// What the shared components tell this level is answered in Level3_CutScene1.answers.cpp.
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
@@ -12,16 +15,43 @@ public:
     static inline Ref<Level3_CutScene1> instance =
         instanceRef<Level3_CutScene1>("Level3_CutScene1.instance");
 
-    Ref<GameObject> napkin_FootStep;
+    static constexpr float kCreakBeforeCutscene = 2.5f;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Enemy;
+    Ref<GameObject> EnemyTransFormPosition;
     Ref<GameObject> napkin;
+    Ref<GameObject> WaterBottle;
+    // The spare bottle of the second chance.
+    Ref<GameObject> WaterBottle2;
+    Ref<GameObject> ClosedMainDoor;
+    Ref<GameObject> OpenMainDoor;
+    Ref<GameObject> GotoFealFearPointEnemy;
+    Ref<GameObject> UpperRoomDoor;
+    Ref<GameObject> Cutscene1;
+    float Cutscene1Offtime = 8;
+    Ref<GameObject> Cutscene2;
+    float Cutscene2Offtime = 6;
+    Ref<GameObject> OpenUpperRoomMostRight;
+    Ref<GameObject> ClosedUpperRoomMostRight;
+    Ref<GameObject> OpenUpperRoomWithStairs;
+    Ref<GameObject> ClosedUpperRoomWithStairs;
+    Ref<GameObject> napkin_FootStep;
     Ref<GameObject> water_FootStep;
     Ref<GameObject> throwWater_FootStep;
-    Ref<GameObject> WaterBottle;
-    Ref<GameObject> WaterBottle2;
-    Ref<GameObject> Enemy;
 
     void start() override;
+
+    void Dialog1Close();
+    // The board creaks; the neighbour comes up 2.5 s later.
+    void CutScene2();
+    // The bottle hit him: the main door opens and he has somewhere to run to.
     void OpenDoorsMain();
+
+    Sequence Cutscene1Off();
+    Sequence CutScene2On();
+    Sequence CutScene2off();
 };
 
 }  // namespace nd
