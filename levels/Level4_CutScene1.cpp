@@ -1,19 +1,85 @@
 #include "levels/Level4_CutScene1.h"
 
 #include "game_flow/LevelScript.h"
+#include "levels/LevelStaging.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
 
 ND_COMPONENT(Level4_CutScene1) {
-    r.field("LightMagicEura", &Level4_CutScene1::LightMagicEura)
+    r.field("Player", &Level4_CutScene1::Player)
+        .required()
+        .field("Playerthings", &Level4_CutScene1::Playerthings)
+        .field("Enemy", &Level4_CutScene1::Enemy)
+        .required()
+        .field("Map", &Level4_CutScene1::Map)
+        .required()
+        .field("EnemyTransFormPosition", &Level4_CutScene1::EnemyTransFormPosition)
+        .required()
+        .field("Cutscene1", &Level4_CutScene1::Cutscene1)
+        .required()
+        .field("Cutscene1Offtime", &Level4_CutScene1::Cutscene1Offtime)
+        .field("Cutscene2", &Level4_CutScene1::Cutscene2)
+        .required()
+        .field("Cutscene2Offtime", &Level4_CutScene1::Cutscene2Offtime)
+        .field("CameraLights", &Level4_CutScene1::CameraLights)
+        .required()
+        .field("LightMagicEura", &Level4_CutScene1::LightMagicEura)
+        .required()
+        .field("LevelCompleteMagicEura", &Level4_CutScene1::LevelCompleteMagicEura)
+        .required()
         .field("map_FootStep", &Level4_CutScene1::map_FootStep)
-        .field("footStep", &Level4_CutScene1::footStep);
+        .required()
+        .field("footStep", &Level4_CutScene1::footStep)
+        .required()
+        .field("outSide_FootStep", &Level4_CutScene1::outSide_FootStep)
+        .required()
+        .op("Dialog1Close", &Level4_CutScene1::Dialog1Close)
+        .op("CutScene2", &Level4_CutScene1::CutScene2)
+        .op("Cutscene1Off", &Level4_CutScene1::Cutscene1Off)
+        .op("CutScene2On", &Level4_CutScene1::CutScene2On)
+        .op("CutScene2off", &Level4_CutScene1::CutScene2off);
 }
+
+using staging::show;
 
 void Level4_CutScene1::start() {
     instance = this;
     LevelScript::enroll(*this);
+    staging::off(*this, "start", Player, Playerthings, Enemy);
+    show(*this, "start", Cutscene1, true);
+    startSequence(Cutscene1Off());
+}
+
+Sequence Level4_CutScene1::Cutscene1Off() {
+    co_await wait(Cutscene1Offtime);
+    show(*this, "Cutscene1Off", Cutscene1, false);
+    staging::dialog(*this, "Cutscene1Off", 1);
+}
+
+void Level4_CutScene1::Dialog1Close() {
+    staging::on(*this, "Dialog1Close", Player, Enemy, Map, map_FootStep);
+}
+
+void Level4_CutScene1::CutScene2() { startSequence(CutScene2On()); }
+
+Sequence Level4_CutScene1::CutScene2On() {
+    co_await wait(1);
+    staging::off(*this, "CutScene2On", Player, Playerthings, Enemy);
+    show(*this, "CutScene2On", Cutscene2, true);
+    staging::moveTo(*this, "CutScene2On", Enemy, EnemyTransFormPosition);
+    show(*this, "CutScene2On", footStep, false);
+    startSequence(CutScene2off());
+}
+
+Sequence Level4_CutScene1::CutScene2off() {
+    co_await wait(Cutscene2Offtime);
+    staging::on(*this, "CutScene2off", Player, Enemy, CameraLights);
+    show(*this, "CutScene2off", Cutscene2, false);
+    show(*this, "CutScene2off", LevelCompleteMagicEura, true);
+    staging::emptyHand(*this, "CutScene2off");
+    show(*this, "CutScene2off", outSide_FootStep, true);
+    staging::dialog(*this, "CutScene2off", 3);
 }
 
 }  // namespace nd
