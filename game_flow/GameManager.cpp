@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game_flow/HidesLevelControls.h"
 #include "game_flow/LevelManager.h"
 #include "game_flow/MainGameManager.h"
 #include "game_flow/Preferences.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/services/AdService.h"
 #include "platform/services/InternetReachability.h"
+#include "platform/ui/UiText.h"
 
 namespace nd {
 
@@ -33,7 +35,9 @@ ND_COMPONENT(GameManager) {
         .field("NextBtn", &GameManager::NextBtn)
         .field("playerControls", &GameManager::playerControls)
         .field("loading", &GameManager::loading)
-        .op("GameOver", &GameManager::GameOver)
+        .field("txtGameOverTitle", &GameManager::txtGameOverTitle)
+        .field("txtGameOver", &GameManager::txtGameOver)
+        .op("GameOver", static_cast<void (GameManager::*)()>(&GameManager::GameOver))
         .op("LevelComplete", &GameManager::LevelComplete)
         .op("btn_pause", &GameManager::btn_pause)
         .op("btn_resume", &GameManager::btn_resume)
@@ -61,6 +65,19 @@ void GameManager::start() {
     pauseAllAudio(false);
     if (!levelManager) levelManager = gameObject().world().findObjectOfType<LevelManager>();
     MainGameManager::instance->GamePlayStart();
+    playWanted_ = pnGamePlay && pnGamePlay->activeSelf();
+    refreshPlayPanel();
+}
+
+// As the level's own steps say it; an unset panel is the scene's fault, said as before.
+void GameManager::showPlayPanel(bool on) {
+    playWanted_ = on;
+    pnGamePlay->setActive(on && !HidesLevelControls::anyShown());
+}
+
+void GameManager::refreshPlayPanel() {
+    if (GameObject* panel = pnGamePlay.tryGet())
+        panel->setActive(playWanted_ && !HidesLevelControls::anyShown());
 }
 
 int GameManager::levelCount() const { return levelManager->levelCount(); }
@@ -79,6 +96,13 @@ void GameManager::GameOver() {
     startSequence(waitGameOver());
 }
 
+void GameManager::GameOver(const std::string& title, const std::string& line) {
+    if (isOver || leaving_ || isCompleted) return;
+    if (UiText* t = txtGameOverTitle.tryGet()) t->text = title;
+    if (UiText* t = txtGameOver.tryGet()) t->text = line;
+    GameOver();
+}
+
 Sequence GameManager::waitlevelComplete() {
     Preferences& prefs = *Preferences::Instance;
     const int level = prefs.Level();
@@ -89,7 +113,7 @@ Sequence GameManager::waitlevelComplete() {
             prefs.setLevelUnlock(level + 1);
             Log::get().error(std::to_string(prefs.LevelUnlock()) + " " + std::to_string(level));
         }
-        pnGamePlay->setActive(false);
+        showPlayPanel(false);
         pnGameOver->setActive(false);
         pnLevelComplete->setActive(true);
         if (level >= levelCount()) {
@@ -107,7 +131,7 @@ Sequence GameManager::waitlevelComplete() {
 
 Sequence GameManager::waitGameOver() {
     pnGameOver->setActive(true);
-    pnGamePlay->setActive(false);
+    showPlayPanel(false);
     MainGameManager::instance->FailBtnAd();
     setTimeScale(0);
     co_await wait(0);
@@ -115,14 +139,14 @@ Sequence GameManager::waitGameOver() {
 
 void GameManager::btn_pause() {
     setTimeScale(0);
-    pnGamePlay->setActive(false);
+    showPlayPanel(false);
     pnPause->setActive(true);
     MainGameManager::instance->PauseBtnAd();
 }
 
 void GameManager::btn_resume() {
     setTimeScale(1);
-    pnGamePlay->setActive(true);
+    showPlayPanel(true);
     pnPause->setActive(false);
     MainGameManager::instance->PausePanelAds();
 }

@@ -5,12 +5,15 @@
 // first of them has an effect. Once a leave button was pressed, neither has one (an ending would
 // stop time, and with it the one-second wait before the next scene loads), and further leave
 // buttons do nothing.
+#include <string>
+
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
 namespace nd {
 
 class LevelManager;
+class UiText;
 
 class GameManager : public Component {
 public:
@@ -34,10 +37,16 @@ public:
     Ref<GameObject> NextBtn;
     Ref<GameObject> playerControls;
     Ref<GameObject> loading;
+    // The loss panel's heading and line, told what ended the level.
+    Ref<UiText> txtGameOverTitle;
+    Ref<UiText> txtGameOver;
 
     void start() override;
 
+    // Lost to the neighbour's catch: the loss panel as the scene words it.
     void GameOver();
+    // Lost to something else: the loss panel says what (`title`, `line`).
+    void GameOver(const std::string& title, const std::string& line);
     void LevelComplete();
     void btn_pause();
     void btn_resume();
@@ -57,11 +66,18 @@ public:
     Sequence waitGameOver();
     Sequence lateMenuGo();
 
+    // The play panel (pnGamePlay) shows while the level wants it and nothing that takes the
+    // view away from play (HidesLevelControls) is shown.
+    void refreshPlayPanel();
+
 private:
+    void showPlayPanel(bool on);
+
     int levelCount() const;
     bool leave();
 
     bool leaving_ = false;
+    bool playWanted_ = true;
 };
 
 }  // namespace nd

@@ -108,7 +108,8 @@ void DetectEnemy::miss() {
     discard();
     // As the neighbour's catch does: a screen without a level's life (the player's test scene)
     // has no level to lose.
-    if (GameManager::instance) GameManager::instance->GameOver();
+    if (GameManager::instance)
+        GameManager::instance->GameOver("Missed!", "You missed, and he heard it.");
 }
 
 void DetectEnemy::capture(GameObject& neighbour) {

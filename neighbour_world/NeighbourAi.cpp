@@ -1,6 +1,8 @@
 #include "neighbour_world/NeighbourAi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelEvents.h"
@@ -54,6 +56,8 @@ float frameTime() { return Engine::current().time().deltaTime; }
 
 // Height of the neighbour's eyes above its feet, for the line of sight of a catch.
 constexpr float kEyeHeight = 1.5f;
+// Height of the middle of his face, where the attack view looks.
+constexpr float kFaceHeight = 1.62f;
 
 // Where the line of sight aims at the player: the middle of its capsule, else its position.
 Vec3 bodyPoint(const GameObject& player) {
@@ -67,6 +71,45 @@ bool isWithin(const GameObject* o, const GameObject& root) {
         if (o == &root) return true;
     return false;
 }
+
+// The player's eye: its camera (tagged MainCamera) or 1.6 m above its feet.
+Vec3 eyeOf(const GameObject& player) {
+    Vec3 eye = player.transform().position() + Vec3(0, 1.6f, 0);
+    std::vector<const GameObject*> open{&player};
+    while (!open.empty()) {
+        const GameObject* o = open.back();
+        open.pop_back();
+        if (o->compareTag("MainCamera")) return o->transform().position();
+        for (const GameObject* c : o->children()) open.push_back(c);
+    }
+    return eye;
+}
+
+// How far from `from` toward `to` the way is clear of solids other than those of `self` and
+// `other` (the caught player, whose body is still there when the view is placed).
+float clearDistance(const GameObject& self, const GameObject* other, Vec3 from, const Vec3& to) {
+    const PhysicsWorld* physics = PhysicsWorld::currentOrNull();
+    const float whole = glm::distance(from, to);
+    if (!physics || whole < 1e-4f) return whole;
+    const Vec3 d = (to - from) / whole;
+    float travelled = 0;
+    for (int tries = 0; tries < 4; ++tries) {
+        const auto hit = physics->raycast(from, d, whole - travelled);
+        if (!hit) return whole;
+        travelled += hit->distance;
+        if (!isWithin(hit->object, self) && !(other && isWithin(hit->object, *other)))
+            return travelled;
+        from = hit->point + d * 0.01f;
+        travelled += 0.01f;
+    }
+    return travelled;
+}
+
+// How near to where the player stood the lunge ends.
+constexpr float kLungeStop = 0.5f;
+
+// Keeps a view this far in front of the first solid it would stand in or behind.
+constexpr float kViewClearance = 0.25f;
 
 }  // namespace
 
@@ -244,6 +287,70 @@ bool NeighbourAi::seesPlayer() const {
     return false;
 }
 
+// A view of the neighbour: `view` goes along the way from `subject` (a point on him) toward the
+// nearest of `wanted` that is clear, stopped short of any wall on that way, and looks back at
+// `subject`; so nothing solid stands between the view and him.
+void NeighbourAi::placeView(GameObject& view, const Vec3& subject,
+                            std::initializer_list<Vec3> wanted) const {
+    Vec3 best = subject;
+    float bestReach = -1;
+    for (const Vec3& w : wanted) {
+        const float whole = glm::distance(subject, w);
+        const float clear = clearDistance(gameObject(), Target.tryGet(), subject, w);
+        const float reach = clear >= whole ? whole : std::max(0.0f, clear - kViewClearance);
+        if (reach <= bestReach + 1e-3f) continue;
+        bestReach = reach;
+        best = whole > 1e-4f ? subject + (w - subject) * (reach / whole) : w;
+    }
+    view.transform().setPosition(best);
+    view.transform().setRotation(lookRotation(subject - best));
+}
+
+// The attack view: from where the player's eye was, facing the neighbour's face as he lunges.
+void NeighbourAi::showAttackView() {
+    if (!AttackCamera) return;
+    if (const GameObject* player = Target.tryGet()) {
+        // He lunges: turned to the player, up to half a metre from where they stood.
+        Vec3 toPlayer = player->transform().position() - transform().position();
+        toPlayer.y = 0;
+        Vec3 lunge = transform().position();
+        if (glm::dot(toPlayer, toPlayer) > 1e-8f) {
+            const float reach = glm::length(toPlayer);
+            const Vec3 way = toPlayer / reach;
+            transform().setRotation(lookRotation(way));
+            if (reach > kLungeStop) lunge += way * (reach - kLungeStop);
+        }
+        lungeTo_ = lunge;
+        const Vec3 face = lunge + Vec3(0, kFaceHeight, 0);
+        Vec3 eye = eyeOf(*player);
+        // Close up his face fills the picture: the view stands at least 1 m off.
+        const Vec3 away = eye - face;
+        if (glm::length(away) < 1.0f && glm::length(away) > 1e-4f)
+            eye = face + glm::normalize(away) * 1.0f;
+        placeView(*AttackCamera, face, {eye});
+        // The view is his: it comes along on his lunge and ends where it was placed.
+        AttackCamera->transform().translate(transform().position() - lunge);
+    }
+    AttackCamera->setActive(true);
+}
+
+// The caught view: the neighbour as he looks, with the player in a sack over his shoulder,
+// from in front of him, a little to one side (whichever side has room).
+void NeighbourAi::showCaughtView() {
+    if (!CaughtAnim) return;
+    CaughtAnim->setActive(true);
+    if (GameObject* view = CaughtAnim->findChild("CaughtCamera")) {
+        const Vec3 at = transform().position();
+        const Vec3 ahead = transform().forward(), right = transform().right();
+        const Vec3 middle = at + Vec3(0, 1.3f, 0);
+        const Vec3 up(0, 0.35f, 0);
+        placeView(*view, middle,
+                  {middle + ahead * 2.6f + right * 1.0f + up, middle + ahead * 2.6f - right * 1.0f + up,
+                   middle + ahead * 2.2f + up, middle + right * 2.2f + up,
+                   middle - right * 2.2f + up});
+    }
+}
+
 void NeighbourAi::fireAttackTrigger() {
     const char* trigger = attackTriggerFor(currentLevel());
     if (anim && *trigger) anim->setTrigger(trigger);
@@ -253,7 +360,7 @@ void NeighbourAi::fireAttackTrigger() {
 void NeighbourAi::catchPlayer() {
     if (caught_) return;
     fireAttackTrigger();
-    if (AttackCamera) AttackCamera->setActive(true);
+    showAttackView();
     startSequence(EnableCaughtAnim());
 }
 
@@ -274,7 +381,7 @@ void NeighbourAi::onTriggerStay(const Contact& contact) {
     findTarget();
     if (!seesPlayer()) return;
     if (anim) anim->setTrigger("Attack");
-    if (AttackCamera) AttackCamera->setActive(true);
+    if (AttackCamera && !AttackCamera->activeSelf()) showAttackView();
 }
 
 void NeighbourAi::onTriggerExit(const Contact& contact) {
@@ -287,21 +394,25 @@ Sequence NeighbourAi::EnableCaughtAnim() {
     caught_ = true;
     if (GameObject* player = Target.tryGet()) player->setActive(false);
     if (auto* body = gameObject().getComponent<Rigidbody>()) body->freezeRotation = true;
+    // He ends his lunge where the attack view expects him, and stays there.
+    if (navAgent && lungeTo_) {
+        navAgent->setStopped(false);
+        navAgent->setDestination(*lungeTo_);
+    }
     setEnabled(false);
 
     co_await wait(kCaughtViewDelay);
-    for (const Ref<GameObject>& part : MainMesh)
-        if (part) part->setActive(false);
-    if (CaughtAnim) CaughtAnim->setActive(true);
+    setAnimBool("carry", true);
+    showCaughtView();
     if (AttackCamera) AttackCamera->setActive(false);
     startSequence(GameOve());
 }
 
+// The loss panel comes up over the caught view, which stays as the level's last picture.
 Sequence NeighbourAi::GameOve() {
     co_await wait(kGameOverDelay);
     if (GameManager::instance) GameManager::instance->GameOver();
     Engine::current().time().timeScale = 0;
-    gameObject().setActive(false);
 }
 
 }  // namespace nd

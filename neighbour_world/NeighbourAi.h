@@ -1,8 +1,11 @@
 #pragma once
 // The neighbour: wanders to random reachable points of the navigation mesh (PATROL), runs after
 // the player once the player is near enough (CHASE) and gives up when the player gets away. A
-// player whose body touches the neighbour's trigger volume is caught: the attack view comes on,
-// and nine seconds later the level is lost through GameManager.GameOver().
+// player whose body touches the neighbour's trigger volume is caught: the attack view comes on
+// (from where the player's eye was, at his face), four seconds later the caught view (he carries
+// the player off in a sack), and nine seconds after the catch the level is lost through
+// GameManager.GameOver(), over that last view. Both views stand clear of walls between them and
+// him.
 //
 // Level scripts and the reactions to thrown things steer it by writing its public fields (chase
 // distances, speeds, state, fear mode, GotHit) and by switching it off and on; while it is off
@@ -11,6 +14,8 @@
 // With IsEnemy off the same component drives a friendly follower: it follows the player, stands
 // idle within reach and never attacks.
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "game_flow/InstanceRef.h"
@@ -90,6 +95,9 @@ private:
     void catchPlayer();
     void findTarget();
     void setOffMeshLinks(bool on);
+    void placeView(GameObject& view, const Vec3& subject, std::initializer_list<Vec3> wanted) const;
+    void showAttackView();
+    void showCaughtView();
 
     Ref<Animator> anim;
     Ref<NavMeshAgent> navAgent;
@@ -97,6 +105,7 @@ private:
     float attack_Timer = 0;
     Ref<GameObject> Target;
     bool caught_ = false;
+    std::optional<Vec3> lungeTo_;  // where the catch's lunge ends
 };
 
 }  // namespace nd

@@ -8,7 +8,8 @@ namespace nd {
 
 namespace {
 void loseOnPlayer(const Contact& contact) {
-    if (contact.other && contact.other->compareTag("Player")) GameManager::instance->GameOver();
+    if (contact.other && contact.other->compareTag("Player"))
+        GameManager::instance->GameOver("Seen!", "His security camera saw you.");
 }
 }  // namespace
 

@@ -76,10 +76,11 @@ bool TouchOverlay::shown(const World& world) const {
     // A cutscene or the caught view takes the view: the stick and the look area step aside.
     if (ControlsAside::held()) return false;
     bool sceneButtons = false, screenTaken = false;
+    // Thumb buttons the scene has count while hidden too (a dialog or a cutscene puts them
+    // away): the scene's controls are then the only ones, not the overlay's.
     world.visit([&](GameObject& o) {
-        if (screenTaken || !o.activeInHierarchy()) return;
-        if (o.getComponent<TouchButton>()) sceneButtons = true;
-        if (takesTheScreen(o)) screenTaken = true;
+        if (!sceneButtons && o.getComponent<TouchButton>()) sceneButtons = true;
+        if (!screenTaken && o.activeInHierarchy() && takesTheScreen(o)) screenTaken = true;
     });
     buttonsShown_ = !sceneButtons;
     if (screenTaken) return false;

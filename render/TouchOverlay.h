@@ -31,9 +31,9 @@ public:
 
     void layout(glm::vec2 screen);
     // Whether the controls are shown for this world; by default while an active object tagged
-    // "Player" is in it. A scene that lays out its own thumb buttons (TouchButton) keeps only
-    // the stick and the look area of the overlay; the round buttons are then neither drawn nor
-    // pressed. While a panel takes the whole screen (a shown UI image that takes touches and
+    // "Player" is in it. A scene that lays out its own thumb buttons (TouchButton, shown or
+    // hidden) keeps only the stick and the look area of the overlay; the round buttons are then
+    // neither drawn nor pressed: they are the fallback of a scene that has none. While a panel takes the whole screen (a shown UI image that takes touches and
     // covers the screen, as the dim behind the pause, win and loss panels does) nothing of the
     // overlay is shown: every touch belongs to the panel; nor while a view takes the screen (a
     // cutscene: ControlsAside::held).

@@ -231,6 +231,8 @@ def game_play(existing):
             "AdsNotAvailable": "/Canvas/AdsNotAvailable",
             "NextBtn": "/Canvas/pnLevelComplete/NextBtn",
             "playerControls": "/Canvas/pnGamePlay/playerControls",
+            "txtGameOverTitle": "/Canvas/pnGameOver/Card/Title",
+            "txtGameOver": "/Canvas/pnGameOver/Text",
             "loading": "/Canvas/loading"}}]),
         node("ScoreScript", [{"class": "ScoreScript",
                               "fields": {"textScore": "/Canvas/pnGamePlay/Coins"}}]),

@@ -290,6 +290,11 @@ POSES = {
                "elL": dict(rotation=[0, 0, -20]), "elR": dict(rotation=[0, 0, 20]),
                "hipL": dict(rotation=[-35, 0, 0]), "knL": dict(rotation=[20, 0, 0]),
                "hipR": dict(rotation=[30, 0, 0]), "knR": dict(rotation=[70, 0, 0])},
+    # Carrying the caught player off: the right arm up over the shoulder holding the sack's
+    # neck, leaning forward under the weight.
+    "Carry": {"torso": dict(rotation=[8, 0, -4]), "neck": dict(rotation=[4, 0, 6]),
+              "shR": dict(rotation=[-168, 0, -8]), "elR": dict(rotation=[-28, 0, 0]),
+              "shL": dict(rotation=[6, 0, -8]), "elL": dict(rotation=[-12, 0, 0])},
     # Curled up inside the bubble.
     "Captured": {"hips": dict(position=[0, -0.25, 0]), "torso": dict(rotation=[25, 0, 0]),
                  "neck": dict(rotation=[20, 0, 0]),
@@ -305,6 +310,7 @@ STATES = [
     {"name": "Catch", "trigger": "Attack", "pose": "Catch", "duration": 4},
     {"name": "Catch1", "trigger": "Attack1", "pose": "Catch", "duration": 4},
     # Chosen by the parameters, first true wins.
+    {"name": "Carry", "conditionBool": "carry", "pose": "Carry"},
     {"name": "Captured", "conditionBool": "Falling", "pose": "Captured"},
     {"name": "Afraid", "conditionBool": "afraid", "pose": "Afraid"},
     {"name": "RunA", "conditionBool": "runA", "pose": "RunA"},
@@ -330,25 +336,43 @@ def poses():
 
 # ---- the neighbour ---------------------------------------------------------------------------
 
+# The player as the caught view shows them: in the neighbour's sack, their shoes and a plum
+# sleeve sticking out (the player's own colours, scenes/prefabs/Player.json).
+PLAYER_SHOES = [0.35, 0.2, 0.1, 1]
+PLAYER_LEGS = [0.2, 0.22, 0.3, 1]
+PLAYER_SLEEVE = [0.50, 0.27, 0.62, 1]
+
+# While the attack and the caught views show, the level's controls step aside.
+HIDES_CONTROLS = {"class": "HidesLevelControls"}
+
+
 def caught_view():
-    """What the caught sequence shows once the figure is hidden: the neighbour's silhouette
-    carrying the caught player off in a sack, seen by a camera of its own."""
-    coat = [0.18, 0.16, 0.2, 1]
-    sack = [0.55, 0.42, 0.24, 1]
-    return part("CaughtAnim", [0, 0, 0], active=False, children=[
-        part("CaughtCamera", [1.6, 1.5, 2.6],
+    """What the caught sequence shows after the lunge: the neighbour as he is, carrying the
+    caught player off in a sack over his right shoulder (his "Carry" pose holds its neck), lit
+    by a lamp of the view's own, seen by a camera the neighbour places clear of walls."""
+    sack = [0.62, 0.50, 0.32, 1]
+    seam = [0.45, 0.34, 0.2, 1]
+    return {"name": "CaughtAnim", "active": False, "transform": {"position": [0, 0, 0]},
+            "components": [HIDES_CONTROLS], "children": [
+        part("CaughtCamera", [1.0, 1.65, 2.6],
              {"class": "Camera", "fields": {"priority": 20, "fieldOfView": 55}},
-             rotation=[8, 212, 0]),
-        box("Body", [0, 1.15, 0], [0.46, 0.7, 0.28], coat),
-        sphere("Head", [0, 1.68, 0.02], 0.14, coat),
-        capsule("LegL", [-0.11, 0.45, 0], 0.08, 0.9, coat),
-        capsule("LegR", [0.11, 0.45, 0], 0.08, 0.9, coat),
-        capsule("ArmL", [-0.3, 1.15, 0.05], 0.06, 0.6, coat, rotation=[-20, 0, 0]),
-        capsule("ArmUp", [0.28, 1.62, -0.05], 0.06, 0.5, coat, rotation=[10, 0, -15]),
-        sphere("Sack", [0.32, 1.75, -0.25], 0.34, sack, scale=[1, 1.2, 1]),
-        cylinder("SackTie", [0.3, 2.12, -0.18], 0.06, 0.08, [0.35, 0.25, 0.12, 1]),
-        sphere("Foot", [0.42, 1.35, -0.5], 0.07, [0.2, 0.3, 0.6, 1]),
-    ])
+             rotation=[8, 200, 0]),
+        part("CaughtLight", [0.6, 2.3, 1.4],
+             {"class": "Light", "fields": {"type": "Point", "color": [1.0, 0.93, 0.82, 1],
+                                           "intensity": 1.1, "range": 4.5}}),
+        part("Sack", [0.3, 1.78, -0.16], children=[
+            sphere("Bag", [0, 0, 0], 0.3, sack, scale=[1, 1.15, 0.95]),
+            sphere("Bulge", [0.1, -0.12, 0.12], 0.17, sack),
+            box("Seam", [0, 0.02, 0.27], [0.03, 0.4, 0.02], seam),
+            cylinder("Neck", [-0.02, 0.36, 0], 0.07, 0.1, seam),
+            cylinder("Tie", [-0.02, 0.33, 0], 0.078, 0.03, [0.75, 0.2, 0.15, 1]),
+            capsule("LegL", [-0.14, -0.3, 0.08], 0.055, 0.28, PLAYER_LEGS, rotation=[30, 0, 25]),
+            capsule("LegR", [0.02, -0.34, 0.12], 0.055, 0.28, PLAYER_LEGS, rotation=[40, 0, -10]),
+            box("ShoeL", [-0.22, -0.42, 0.14], [0.1, 0.07, 0.2], PLAYER_SHOES, rotation=[30, 0, 25]),
+            box("ShoeR", [0.03, -0.47, 0.2], [0.1, 0.07, 0.2], PLAYER_SHOES, rotation=[40, 0, -10]),
+            capsule("Arm", [0.26, 0.08, 0.06], 0.05, 0.26, PLAYER_SLEEVE, rotation=[0, 0, -60]),
+        ]),
+    ]}
 
 
 def neighbour():
@@ -378,10 +402,12 @@ def neighbour():
             {"class": "NeighbourStride", "fields": {"walkPeriod": 0.5, "runPeriod": 0.3}},
         ],
         "children": characters + [
-            # The attack view: the neighbour's face lunging at the viewer.
-            part("AttackCamera", [0.15, 1.55, 1.25],
-                 {"class": "Camera", "fields": {"priority": 10, "fieldOfView": 65}},
-                 rotation=[6, 186, 0], active=False),
+            # The attack view: the neighbour's face lunging at the viewer (placed where the
+            # player's eye was at the catch).
+            {"name": "AttackCamera", "active": False,
+             "transform": {"position": [0.15, 1.55, 1.25], "rotation": [6, 186, 0]},
+             "components": [{"class": "Camera", "fields": {"priority": 10, "fieldOfView": 65}},
+                            HIDES_CONTROLS]},
             caught_view(),
         ],
     }
@@ -415,10 +441,10 @@ def lighting(ambient):
 def poses_scene():
     """The poses in a row to the north of a viewer, the looks in a row to its south; the viewer
     is tagged "Player" so a walkthrough's `aim` turns it from one row to the other."""
-    row = ["Idle", "WalkA", "RunA", "Catch", "Stunned", "Afraid", "Captured"]
+    row = ["Idle", "WalkA", "RunA", "Catch", "Carry", "Stunned", "Afraid", "Captured"]
     objects = lighting([0.5, 0.5, 0.55, 1])
     objects.append(box("Ground", [0, -0.05, 0], [16, 0.1, 16], [0.42, 0.5, 0.38, 1]))
-    poses_row = [posed(pose, i % 5 + 1, pose, [-3.6 + 1.2 * i, -1, 0], 160 if pose == "Captured" else 180)
+    poses_row = [posed(pose, i % 5 + 1, pose, [-4.2 + 1.2 * i, -1, 0], 160 if pose == "Captured" else 180)
                  for i, pose in enumerate(row)]
     looks_row = [posed("Look%d" % n, n, "Idle", [-3.2 + 1.6 * (n - 1), -1, 0])
                  for n in range(1, 6)]

@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 // Caught: the player goes at once, the caught view after 4 s, the lost level after 9 s with
-// time stopped; a second contact meanwhile changes nothing, and the level ends once.
+// time stopped over that view; a second contact meanwhile changes nothing, and the level ends
+// once.
 TEST_F(NeighbourAiTest, TheCaughtSequenceEndsTheLevelOnce) {
     start(1, {-2.2f, 0, 0});
     seconds(0.1f);  // the catch falls within these frames
@@ -221,7 +222,8 @@ TEST_F(NeighbourAiTest, TheCaughtSequenceEndsTheLevelOnce) {
     EXPECT_TRUE(player->activeSelf());
     EXPECT_TRUE(body->activeSelf());
     seconds(0.3f);  // 4.2 s
-    EXPECT_FALSE(body->activeSelf());
+    EXPECT_TRUE(body->activeSelf()) << "the caught view shows him as he looks";
+    EXPECT_TRUE(anim().getBool("carry"));
     EXPECT_TRUE(caughtAnim->activeSelf());
     EXPECT_FALSE(attackCamera->activeSelf());
     EXPECT_FALSE(shown("/Canvas/pnGameOver"));
@@ -231,7 +233,7 @@ TEST_F(NeighbourAiTest, TheCaughtSequenceEndsTheLevelOnce) {
     EXPECT_TRUE(gm().isOver);
     EXPECT_TRUE(shown("/Canvas/pnGameOver"));
     EXPECT_EQ(timeScale(), 0);
-    EXPECT_FALSE(enemy->activeSelf());
+    EXPECT_TRUE(caughtAnim->activeInHierarchy()) << "the loss stands over the caught view";
     gm().LevelComplete();
     EXPECT_FALSE(shown("/Canvas/pnLevelComplete"));
 }

@@ -42,7 +42,12 @@ TEST(TouchOverlay, SceneThumbButtonsReplaceTheOverlaysOwn) {
     EXPECT_FALSE(held("Space"));
     overlay.fingerUp(2);
 
+    // Hidden (a dialog or a cutscene puts the scene's controls away), they are still the
+    // scene's controls: the overlay's own do not come in their place.
     own->setActive(false);
+    overlay.shown(world);
+    EXPECT_FALSE(overlay.buttonsShown());
+    world.destroyImmediate(own);
     overlay.shown(world);
     EXPECT_TRUE(overlay.buttonsShown());
 }
