@@ -25,6 +25,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/input/TouchControls.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiText.h"
 #include "player/Firing.h"
 #include "player/SC_FPSController.h"
 #include "player/ThrowEventCall.h"
@@ -139,6 +140,20 @@ const std::map<std::string, Row, std::less<>>& rowsByTag() {
         {"WaterBottle", Row::WaterBottle},
     };
     return rows;
+}
+
+// What the action control says for a row: the action it does.
+const char* actionOf(PlayerInteractions::Row row) {
+    using R = PlayerInteractions::Row;
+    switch (row) {
+        case R::DoorWithKey:
+        case R::SimpleDoor:
+        case R::StoreRoomDoor:
+        case R::LowerDoor: return "Open";
+        case R::Switch:
+        case R::FireAlarm: return "Press";
+        default: return "Take";
+    }
 }
 
 using Item = PlayerInteractions::HandItem;
@@ -282,7 +297,16 @@ void PlayerInteractions::update() {
     const Vec3 a = transform().position(), b = target.transform().position();
     if (!(std::hypot(a.x - b.x, a.y - b.y) < DetectedRange)) return;
     setShown(PickUpButton, true);
+    nameAction(actionOf(row));
     if (TouchControls::instance().getKeyDown(kUseKey)) act(row, target);
+}
+
+// The action control's caption (its child "Caption"), when it has one.
+void PlayerInteractions::nameAction(const char* action) {
+    GameObject* control = PickUpButton.tryGet();
+    GameObject* caption = control ? control->findChild("Caption") : nullptr;
+    if (UiText* text = caption ? caption->getComponent<UiText>() : nullptr)
+        if (text->text != action) text->text = action;
 }
 
 void PlayerInteractions::batteryCheck() {

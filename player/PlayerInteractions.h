@@ -114,6 +114,7 @@ private:
     bool taken(std::string_view tag, GameObject& item, int level);
     bool taken(std::string_view tag, GameObject& item);
     void used(std::string_view tag, GameObject& fixture);
+    void nameAction(const char* action);
     void act(Row row, GameObject& target);
     void take();
     void takeWithControls(GameObject& target);

@@ -82,12 +82,14 @@ def hud():
     gameplay = node("pnGamePlay", [FULL], [
         coins,
         label("Coins", "0", (-40, -20), (150, 60), anchor=(1, 1), font=32, align="MiddleLeft"),
+        # The hint button comes last in the row: a level without hints hides it and leaves
+        # no gap.
         round_button("btnPause", "icon_pause", (16, -16), 96, anchor=(0, 1),
                      on_click=[(gm, "GameManager.btn_pause")]),
-        round_button("HintBtn", "icon_hint", (124, -16), 96, anchor=(0, 1), colour=AMBER,
-                     ink=ON_BRIGHT, on_click=[("/Canvas/HintPanel", "ActiveSwitch.Show")]),
-        round_button("btnMission", "icon_flag", (232, -16), 96, anchor=(0, 1),
+        round_button("btnMission", "icon_flag", (124, -16), 96, anchor=(0, 1),
                      on_click=[("/MissionUI", "MissionUI.btnOpenBriefing")]),
+        round_button("HintBtn", "icon_hint", (232, -16), 96, anchor=(0, 1), colour=AMBER,
+                     ink=ON_BRIGHT, on_click=[("/Canvas/HintPanel", "ActiveSwitch.Show")]),
         wide_button("btnSkip", "Skip", (-16, -96), (200, 62), anchor=(1, 1), colour=TEAL,
                     sprite_icon="icon_skip", on_click=[(gm, "GameManager.LevelSkip")]),
         node("AimDot", [rect((0, 0), (20, 20)), image([0, 0, 0, 0.4], raycast=False)],

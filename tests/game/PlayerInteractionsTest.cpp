@@ -5,6 +5,7 @@
 
 #include "neighbour_world/Door.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/UiText.h"
 
 #include "InteractionFixture.h"
 
@@ -285,6 +286,27 @@ TEST_F(InteractionFixture, TheFireAlarmAnswersOnce) {
     EXPECT_EQ(alarm->tag(), "Untagged");
     frames(1);
     EXPECT_FALSE(shown(pi().PickUpButton)) << "now it is nothing to use";
+}
+
+// The action control names what it will do to what is aimed at.
+TEST_F(InteractionFixture, TheActionControlNamesTheAction) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Apple", "Take"},        {"StoreKeyWhite", "Take"}, {"Battery", "Take"},
+        {"FireAlaram", "Press"},  {"Switch", "Press"},       {"SimpleDoor", "Open"},
+        {"StoreRoomDoor", "Open"}, {"LowerDoor", "Open"},    {"DoorWithKey", "Open"},
+    };
+    start(7);
+    nd::GameObject* caption = FlowScenes::child(engine.world(), pi().PickUpButton.get(), "Caption");
+    auto* text = caption->addComponent<nd::UiText>();
+    text->text = "Take";
+    for (const auto& [tag, action] : cases) {
+        SCOPED_TRACE(tag);
+        nd::GameObject* target = ahead(tag);
+        frames(1);
+        ASSERT_TRUE(shown(pi().PickUpButton));
+        EXPECT_EQ(text->text, action);
+        engine.world().destroyImmediate(target);
+    }
 }
 
 TEST_F(InteractionFixture, DoorsAndTheSwitch) {

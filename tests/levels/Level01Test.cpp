@@ -6,6 +6,7 @@
 #include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
 #include "levels/Level1_Cutscene1.h"
+#include "neighbour_world/NeighbourAi.h"
 #include "platform/core/Reflection.h"
 
 #include "LevelScreenFixture.h"
@@ -25,8 +26,7 @@ struct Level1Test : LevelScreenFixture {
             script->Cutscene2Offtime = 3;
             script->Player = rootNamed(w, "Player");
             enemy = w.createObject("Enemy", nullptr, false);
-            if (const nd::ClassInfo* ai = nd::ClassRegistry::get().find("NeighbourAi"))
-                enemy->addComponent(*ai);
+            enemy->addComponent<nd::NeighbourAi>();
             script->Enemy = enemy;
             script->Playerthings = FlowScenes::child(w, root, "Playerthings");
             script->ClosedMainDoor = FlowScenes::child(w, root, "ClosedMainDoor");
@@ -49,10 +49,7 @@ struct Level1Test : LevelScreenFixture {
     }
 
     bool on(const nd::Ref<nd::GameObject>& o) { return o->activeSelf(); }
-    float aiField(const char* name) {
-        const nd::ClassInfo* ai = nd::ClassRegistry::get().find("NeighbourAi");
-        return *static_cast<float*>(ai->field(name)->address(enemy->getComponent(*ai)));
-    }
+    nd::NeighbourAi& ai() { return *enemy->getComponent<nd::NeighbourAi>(); }
 };
 
 TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
@@ -111,11 +108,9 @@ TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
     EXPECT_TRUE(on(script->ClosedMainDoor));
     EXPECT_TRUE(dialogs().Dialouge3->activeSelf());
     EXPECT_FALSE(gm().playerControls->activeSelf());
-    if (nd::ClassRegistry::get().find("NeighbourAi")) {
-        EXPECT_FLOAT_EQ(aiField("chase_Distance"), 2);
-        EXPECT_FLOAT_EQ(aiField("current_Chase_Distance"), 2);
-        EXPECT_TRUE(nd::Log::get().errors().empty());
-    }
+    EXPECT_FLOAT_EQ(ai().chase_Distance, 2);
+    EXPECT_FLOAT_EQ(ai().current_Chase_Distance, 2);
+    EXPECT_TRUE(nd::Log::get().errors().empty());
 
     // The key hint's own operation outlines the key; the rewarded one does the same.
     EXPECT_FALSE(outlineOn(script->HintKey));
