@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,7 +12,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/effects/Glow.h"
 #include "platform/effects/Light.h"
 #include "platform/effects/OutlineHighlight.h"
 #include "platform/effects/ParticleSystem.h"
@@ -113,6 +116,73 @@ LOCAL
 }
 )";
 
+// Soft shapes (particles and glows): a quad whose colour fades smoothly to nothing at its edge.
+// aNormal carries the quad's own coordinates: x and y from -1 to 1 across a round one; for a
+// shaft (z = 1) x runs across it and y from 0 at its source to 1 at its end, where it has faded.
+// The pattern colour's red is how crisp the edge is: 0 fades from the middle out, 0.8 only over
+// the outer part.
+// No branch: both falloffs are worked out and mixed by z.
+const char* const kSoftVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 4) in vec4 aPattern;
+uniform mat4 uViewProj;
+out vec3 vUv;
+out vec4 vColour;
+out float vFade;
+void main() {
+    vUv = aNormal;
+    vColour = aColour;
+    vFade = max(1.0 - aPattern.r, 0.05);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kSoftFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vUv;
+in vec4 vColour;
+in float vFade;
+out vec4 fragColour;
+void main() {
+    float r2 = mix(dot(vUv.xy, vUv.xy), vUv.x * vUv.x, vUv.z);
+    float edge = clamp((1.0 - r2) / vFade, 0.0, 1.0);
+    float left = clamp(1.0 - vUv.y, 0.0, 1.0);
+    float along = mix(1.0, 0.25 + 0.75 * left, vUv.z);
+    fragColour = vec4(vColour.rgb, vColour.a * edge * edge * along);
+}
+)";
+
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+// One soft quad: corners a, b, c, d (in order round it) with their own coordinates.
+void softQuad(MeshStream& out, const std::array<Vec3, 4>& corners,
+              const std::array<glm::vec3, 4>& uv, const Color& c, float crisp = 0) {
+    const auto first = static_cast<std::uint32_t>(out.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const Vec3& p = corners[std::size_t(i)];
+        const glm::vec3& t = uv[std::size_t(i)];
+        out.vertices.push_back({{p.x, p.y, p.z}, {t.x, t.y, t.z},
+                                {byte(c.r), byte(c.g), byte(c.b), byte(c.a)},
+                                {byte(crisp), 0, 0, 0}, 0, 0, 16, 0});
+    }
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(first + i);
+}
+
+// A round soft quad at `centre` spanning `u` and `v` (half sizes) either way.
+void softDisc(MeshStream& out, const Vec3& centre, const Vec3& u, const Vec3& v, const Color& c,
+              float crisp = 0) {
+    softQuad(out, {centre - u - v, centre + u - v, centre + u + v, centre - u + v},
+             {glm::vec3(-1, -1, 0), glm::vec3(1, -1, 0), glm::vec3(1, 1, 0), glm::vec3(-1, 1, 0)},
+             c, crisp);
+}
+
+Color lerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
 // Surface patterns: the part's two colours mixed by its pattern's picture (SurfacePictures),
 // laid out in world space on the plane the face mostly lies in, so neighbouring parts line up;
 // one texture look-up for every pixel, plain parts included (a flat picture), since a branch
@@ -186,7 +256,7 @@ float extent(const MeshRenderer& part) {
 
 SceneRenderer::SceneRenderer(const GlFunctions& gl)
     : gl_(gl), static_(gl), moving_(gl), seeThrough_(gl), shells_(gl),
-      particles_(gl) {}
+      particles_(gl), glows_(gl) {}
 
 SceneRenderer::~SceneRenderer() {
     if (surfaces_) gl_.DeleteTextures(1, &surfaces_);
@@ -194,6 +264,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::init(std::string& error) {
     paintSurfaces();
+    soft_ = std::make_unique<ShaderProgram>(gl_);
+    if (!soft_->build(kSoftVertex, kSoftFragment, error)) return false;
     return programFor("", error) != nullptr;
 }
 
@@ -260,6 +332,8 @@ void SceneRenderer::gather(const World& world, Gathered& out) const {
                 if (h->width > 0) out.outlines.push_back(h);
             } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
                 if (p->particleCount() > 0) out.particles.push_back(p);
+            } else if (auto* glow = dynamic_cast<const Glow*>(c.get())) {
+                if (glow->colour.a > 0) out.glows.push_back(glow);
             }
         }
     });
@@ -431,27 +505,59 @@ void SceneRenderer::buildShells(const Gathered& g, const glm::vec3& eye, float p
     shells_.upload(scratch_, GL_STREAM_DRAW);
 }
 
-void SceneRenderer::buildParticles(const Gathered& g, const Camera& camera) {
-    scratch_.clear();
+// Particles and glows as soft quads, into two streams: those laid over the scene and those
+// added to it. A particle's colour and size go from its system's start values to its end values
+// over its life; it is drawn a little larger than its size, since its edge fades.
+void SceneRenderer::buildSoft(const Gathered& g, const Camera& camera, double seconds) {
+    MeshStream& over = scratch_;
+    MeshStream& added = glowScratch_;
+    over.clear();
+    added.clear();
     const Vec3 right = camera.transform().right();
     const Vec3 up = camera.transform().up();
-    const Vec3 toward = -camera.transform().forward();
+    const Vec3 eye = camera.transform().position();
     for (const ParticleSystem* system : g.particles) {
+        MeshStream& out = system->additive ? added : over;
         for (const Particle& p : system->particles()) {
             const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0;
-            const auto alpha = static_cast<std::uint8_t>(230 * (1 - life * life));
-            const Vec3 u = right * (p.size * 0.5f), v = up * (p.size * 0.5f);
-            const auto first = static_cast<std::uint32_t>(scratch_.vertices.size());
-            for (const Vec3& corner : {p.position - u - v, p.position + u - v,
-                                       p.position + u + v, p.position - u + v}) {
-                scratch_.vertices.push_back({{corner.x, corner.y, corner.z},
-                                             {toward.x, toward.y, toward.z},
-                                             {235, 235, 225, alpha}, {}, 0, 0, 16, 0});
-            }
-            for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) scratch_.indices.push_back(first + i);
+            const float half = p.size * 0.75f * (1 + (system->endSize - 1) * life);
+            softDisc(out, p.position, right * half, up * half,
+                     lerp(system->startColour, system->endColour, life));
         }
     }
-    particles_.upload(scratch_, GL_STREAM_DRAW);
+    for (const Glow* glow : g.glows) {
+        MeshStream& out = glow->additive ? added : over;
+        Color c = glow->colour;
+        if (glow->pulse > 0)
+            c.a *= 0.8f + 0.2f * float(std::sin(seconds * glow->pulse * 6.283185307179586));
+        const Transform& t = glow->transform();
+        const Vec3 at = t.position();
+        const Vec3 scale = glm::abs(t.lossyScale());
+        switch (glow->shape) {
+        case GlowShape::Pool:
+            softDisc(out, at, t.right() * (glow->radius * scale.x),
+                     t.forward() * (glow->radius * scale.z), c, glow->crisp);
+            break;
+        case GlowShape::Halo: {
+            const float r = glow->radius * std::max({scale.x, scale.y, scale.z});
+            softDisc(out, at, right * r, up * r, c, glow->crisp);
+            break;
+        }
+        case GlowShape::Shaft: {
+            const Vec3 axis = t.forward();
+            const Vec3 end = at + axis * (glow->length * scale.z);
+            Vec3 side = glm::cross(axis, eye - (at + end) * 0.5f);
+            if (glm::length(side) < 1e-5f) side = t.right();
+            side = glm::normalize(side);
+            const Vec3 a = side * (glow->radius * scale.x), b = side * (glow->endRadius * scale.x);
+            softQuad(out, {at - a, at + a, end + b, end - b},
+                     {glm::vec3(-1, 0, 1), glm::vec3(1, 0, 1), glm::vec3(1, 1, 1),
+                      glm::vec3(-1, 1, 1)},
+                     c, glow->crisp);
+            break;
+        }
+        }
+    }
 }
 
 void SceneRenderer::drawStream(GpuMesh& mesh, const MeshStream& stream) {
@@ -525,9 +631,15 @@ void SceneRenderer::draw(const World& world, int width, int height) {
         builder.add(*part, part->transform().localToWorld());
     drawStream(seeThrough_, scratch_);
     gl_.Disable(GL_CULL_FACE);
-    buildParticles(g, *camera);
-    if (particles_.indexCount()) ++stats_.drawCalls;
-    particles_.draw();
+    buildSoft(g, *camera, world.time().unscaledTime);
+    if (!scratch_.indices.empty() || !glowScratch_.indices.empty()) {
+        soft_->use();
+        gl_.UniformMatrix4fv(soft_->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        drawStream(particles_, scratch_);
+        gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+        drawStream(glows_, glowScratch_);
+        gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
     gl_.Disable(GL_DEPTH_TEST);

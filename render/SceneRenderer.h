@@ -20,6 +20,7 @@
 namespace nd {
 
 class Camera;
+class Glow;
 class Light;
 class MeshRenderer;
 class OutlineHighlight;
@@ -70,6 +71,7 @@ private:
         std::vector<const Light*> lights;
         std::vector<const OutlineHighlight*> outlines;
         std::vector<const ParticleSystem*> particles;
+        std::vector<const Glow*> glows;
     };
     void paintSurfaces();
     void gather(const World& world, Gathered& out) const;
@@ -80,14 +82,16 @@ private:
     ShaderProgram& useLights(const std::vector<const Light*>& lights, const glm::vec3& eye,
                              const glm::mat4& viewProj);
     void buildShells(const Gathered& g, const glm::vec3& eye, float pixelAngle);
-    void buildParticles(const Gathered& g, const Camera& camera);
+    void buildSoft(const Gathered& g, const Camera& camera, double seconds);
     void drawStream(GpuMesh& mesh, const MeshStream& stream);
 
     const GlFunctions& gl_;
     std::map<std::string, std::unique_ptr<ShaderProgram>> programs_;  // by kinds of light
-    GpuMesh static_, moving_, seeThrough_, shells_, particles_;
+    GpuMesh static_, moving_, seeThrough_, shells_, particles_, glows_;
+    std::unique_ptr<ShaderProgram> soft_;  // particles and glows
     std::vector<Cell> cells_;
     MeshStream scratch_;
+    MeshStream glowScratch_;  // the soft shapes added to the scene
     const World* staticWorld_ = nullptr;
     std::uint64_t staticVersion_ = ~std::uint64_t{0};
     SceneStats stats_;

@@ -47,19 +47,22 @@ def comp(cls, enabled=True, **fields):
     return c
 
 
-def glow(colour, radius=0.6, height=0.04):
-    return [comp("MeshRenderer", shape="Cylinder", radius=radius, height=height, colour=colour,
-                 receivesLight=False),
-            comp("Light", type="Point", color=colour, intensity=1.2, range=3)]
+def glow(colour, radius=0.6):
+    """Light pooled on the lawn (a soft disc added to the grass, crisp at its rim) and the light
+    that casts it."""
+    pool = obj("Glow", (0, 0.02, 0), components=[
+        comp("Glow", shape="Pool", colour=colour[:3] + [0.85], radius=radius + 0.15, crisp=0.35)])
+    return [comp("Light", type="Point", color=colour, intensity=1.2, range=3)], [pool]
 
 
 def marker(name, position, colour, trigger_class, active=True, extra=(), fields=None):
     """A glowing disc on the lawn with a walk-in volume carrying `trigger_class`."""
+    light, pool = glow(colour)
     return obj(name, position, active=active, components=[
-        *glow(colour),
+        *light,
         comp("BoxCollider", isTrigger=True, center=[0, 0.9, 0], size=[1.2, 1.8, 1.2]),
         comp(trigger_class, **(fields or {})),
-        *extra])
+        *extra], children=pool)
 
 
 def level_screen_parts():
@@ -174,7 +177,7 @@ def proving_ground():
     area = marker("MagicEura", (18, 0, -5.5), [1, 0.85, 0.3, 1], "CheckPlayerInMagicEura",
                   fields={"CameraLockTextBox": "/ProvingGround/MagicEura/CameraLockTextBox",
                           "MedicineForLevel14": "/ProvingGround/MagicEura/MedicineForLevel14"})
-    area["children"] = [obj("CameraLockTextBox", active=False), obj("MedicineForLevel14", active=False)]
+    area["children"] += [obj("CameraLockTextBox", active=False), obj("MedicineForLevel14", active=False)]
     exit_area = marker("LevelCompleteMagicEura", (22, 0, -8), [0.3, 1, 0.4, 1], "LevelCompletePlayer")
     goal = obj("NeighbourGoal", (12, 0, -10.2), components=[
         comp("MeshRenderer", shape="Box", size=[4, 0.03, 0.6], colour=[1, 0.3, 0.8, 1],

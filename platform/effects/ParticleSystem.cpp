@@ -27,6 +27,10 @@ ND_COMPONENT(ParticleSystem) {
         .field("collides", &ParticleSystem::collides)
         .field("collisionRadius", &ParticleSystem::collisionRadius)
         .field("seed", &ParticleSystem::seed)
+        .field("startColour", &ParticleSystem::startColour)
+        .field("endColour", &ParticleSystem::endColour)
+        .field("endSize", &ParticleSystem::endSize)
+        .field("additive", &ParticleSystem::additive)
         .op("Play", &ParticleSystem::play)
         .op("Stop", &ParticleSystem::stop)
         .op("Clear", &ParticleSystem::clear);

@@ -54,6 +54,14 @@ public:
     bool collides = false;
     float collisionRadius = 0.05f;
     std::int32_t seed = 1;
+    // How a particle looks over its life (drawn as a soft round spot): its colour and
+    // see-through going from the start colour to the end colour, its size from `startSize` to
+    // `endSize` times it; `additive` adds it to what is behind (sparks, glints) instead of
+    // laying it over (smoke, water, oil).
+    Color startColour{0.92f, 0.92f, 0.88f, 0.9f};
+    Color endColour{0.92f, 0.92f, 0.88f, 0};
+    float endSize = 1;
+    bool additive = false;
 
     static constexpr Vec3 kGravity{0, -9.81f, 0};
 

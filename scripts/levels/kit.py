@@ -306,15 +306,24 @@ def cutscene(name, caption, camera_keys, actor_keys=None, props=(), hides=()):
 
 
 def glowing_area(name, pos, disc, radius=0.7, seed=11, active=False):
-    """A glowing area on the floor: a gold disc named `disc`, rising sparks and a warm light."""
+    """A glowing area on the floor: gold light pooled on the floor (`disc`, a soft glow added to
+    the floor with a brighter heart), rising sparks that fade from gold to nothing, and a warm
+    light."""
     return node(name, [
         {"class": "ParticleSystem", "fields": {"emissionRate": 18, "startSpeed": 0.6,
                                                "startLifetime": 1.6, "startSize": 0.07,
                                                "gravityModifier": -0.05, "coneAngle": 40,
-                                               "maxParticles": 60, "seed": seed}},
+                                               "maxParticles": 60, "seed": seed,
+                                               "additive": True, "endSize": 0.4,
+                                               "startColour": [1.0, 0.9, 0.55, 0.95],
+                                               "endColour": [1.0, 0.55, 0.15, 0]}},
     ], [
-        shape(disc, "Cylinder", (0, 0.01, 0), colour=GLOW_AREA, radius=radius, height=0.02,
-              unlit=True),
+        node(disc, [{"class": "Glow", "fields": {"shape": "Pool", "colour": GLOW_AREA[:3] + [0.8],
+                                                 "radius": radius * 1.25, "crisp": 0.3}}],
+             [node("Heart", [{"class": "Glow", "fields": {
+                 "shape": "Pool", "colour": [1.0, 0.95, 0.75, 0.5], "radius": radius * 0.6}}],
+                 transform={"position": [0, 0.002, 0]})],
+             transform={"position": [0, 0.015, 0]}),
         node("Glow", [{"class": "Light", "fields": {"type": "Point", "color": [1.0, 0.8, 0.4, 1],
                                                     "intensity": 0.9, "range": 3.0}}],
              transform={"position": [0, 0.8, 0]}),

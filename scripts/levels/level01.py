@@ -74,12 +74,24 @@ def level01():
                   shape("Lens", "Cylinder", (0, 0, 0.18), colour=[0.08, 0.08, 0.1, 1],
                         radius=0.05, height=0.04, rot=(90, 0, 0)),
                   shape("Led", "Sphere", (0.07, 0.05, 0.17), colour=[1, 0.1, 0.05, 1],
-                        radius=0.015, unlit=True)]),
+                        radius=0.015, unlit=True,
+                        extra=[{"class": "Glow", "fields": {"shape": "Halo",
+                                                            "colour": [1, 0.15, 0.08, 0.9],
+                                                            "radius": 0.07, "pulse": 1.5}}])]),
         shape("Mount", "Box", (0, 3.05, 0.35), (0.06, 0.2, 0.06), [0.6, 0.6, 0.6, 1]),
+        # The beam a player sees: red light from the lens down over the watched steps, widening
+        # and fading as it goes, breathing slowly.
+        node("Beam", [{"class": "Glow", "fields": {"shape": "Shaft", "colour": [1, 0.18, 0.1, 0.7],
+                                                   "radius": 0.06, "endRadius": 0.9,
+                                                   "length": 3.3, "pulse": 0.8}}],
+             transform={"position": [0, 2.81, 0.04], "rotation": [63.7, 180, 0]}),
+        # Where it falls: a red glow along the watched steps.
+        node("Watched", [{"class": "Glow", "fields": {"shape": "Pool", "colour": [1, 0.15, 0.08, 0.5],
+                                                      "radius": 0.85, "crisp": 0.3,
+                                                      "pulse": 0.8}}],
+             transform={"position": [0, 0.08, -1.3], "rotation": [-33.7, 0, 0],
+                        "scale": [0.85, 1, 1.1]}),
         node("Rays", [
-            {"class": "MeshRenderer", "fields": {"shape": "Box", "size": [1.4, 1.3, 1.7],
-                                                 "colour": [1, 0.15, 0.1, 0.16],
-                                                 "receivesLight": False}},
             {"class": "BoxCollider", "fields": {"isTrigger": True, "size": [1.4, 1.3, 1.7]}},
             {"class": "CameraRaysDetected"},
         ], transform={"position": [0, 0.1, -1.3]}),

@@ -8,6 +8,7 @@
 #include "Offscreen.h"
 #include "PaintedHouse.h"
 #include "platform/core/Engine.h"
+#include "platform/effects/Glow.h"
 #include "platform/effects/OutlineHighlight.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/RenderSettings.h"
@@ -115,7 +116,7 @@ TEST(SceneFeatures, EachFeatureShowsOnThePixels) {
              return near(centre(px), {255, 0, 0}) &&
                     count(px, [](glm::ivec3 c) { return near(c, {255, 255, 0}); }) > 300;
          }},
-        {"particles show as soft bright quads",
+        {"particles show as soft bright spots",
          [](Wall& w) {
              nd::GameObject* o = w.world.createObject("Smoke");
              o->transform().setPosition({0, 0, 3});
@@ -128,6 +129,72 @@ TEST(SceneFeatures, EachFeatureShowsOnThePixels) {
          [](const Pixels& px, const Pixels& plain) {
              return count(px, [](glm::ivec3 c) { return c.r > 170 && c.b > 160; }) > 200 &&
                     count(plain, [](glm::ivec3 c) { return c.r > 170; }) == 0;
+         }},
+        {"additive sparks brighten what is behind in their colour, fading over their life",
+         [](Wall& w) {
+             nd::GameObject* o = w.world.createObject("Sparks");
+             o->transform().setPosition({0, 0, 3});
+             auto* p = o->addComponent<nd::ParticleSystem>();
+             p->emissionRate = 30;
+             p->startSpeed = 0.5f;
+             p->startSize = 0.3f;
+             p->additive = true;
+             p->startColour = {1, 0.2f, 0.1f, 1};
+             p->endColour = {1, 0.2f, 0.1f, 0};
+             p->simulate(0.5f);
+         },
+         [](const Pixels& px, const Pixels&) {
+             return count(px, [](glm::ivec3 c) { return c.r > 180 && c.r - c.g > 40; }) > 60 &&
+                    count(px, [](glm::ivec3 c) { return c.r < 120; }) == 0;
+         }},
+        {"a pool of light added to a surface, fading to nothing at its rim",
+         [](Wall& w) {
+             nd::GameObject* o = w.world.createObject("Pool");
+             o->transform().setPosition({0, 0, 4.8f});
+             o->transform().setEulerAngles({-90, 0, 0});  // lying on the wall, facing the eye
+             auto* g = o->addComponent<nd::Glow>();
+             g->shape = nd::GlowShape::Pool;
+             g->colour = {0, 0, 1, 1};
+             g->radius = 1;
+         },
+         [](const Pixels& px, const Pixels&) {
+             const glm::ivec3 c = centre(px);
+             return c.b > 240 && near(glm::ivec3(c.r, c.g, 0), {128, 128, 0}) &&
+                    near(at(px, 5, kH / 2), kGrey);
+         }},
+        {"a dark pool laid over a surface (a slick) with a crisp rim",
+         [](Wall& w) {
+             nd::GameObject* o = w.world.createObject("Slick");
+             o->transform().setPosition({0, 0, 4.8f});
+             o->transform().setEulerAngles({-90, 0, 0});
+             auto* g = o->addComponent<nd::Glow>();
+             g->shape = nd::GlowShape::Pool;
+             g->colour = {0, 0, 0, 1};
+             g->radius = 1;
+             g->additive = false;
+             g->crisp = 0.9f;
+         },
+         [](const Pixels& px, const Pixels&) {
+             // Half way out it is still all but black; beyond its rim the wall is untouched.
+             const int halfWay = int(kH * 0.12f);
+             return at(px, kW / 2, kH / 2 - halfWay).r < 20 && near(at(px, 5, kH / 2), kGrey);
+         }},
+        {"a shaft of light is brightest at its source and fades along its length",
+         [](Wall& w) {
+             nd::GameObject* o = w.world.createObject("Beam");
+             o->transform().setPosition({-1.5f, 0, 4.5f});
+             o->transform().setEulerAngles({0, 90, 0});  // along +x, across the view
+             auto* g = o->addComponent<nd::Glow>();
+             g->shape = nd::GlowShape::Shaft;
+             g->colour = {1, 0, 0, 1};
+             g->radius = 0.3f;
+             g->endRadius = 0.3f;
+             g->length = 3;
+         },
+         [](const Pixels& px, const Pixels&) {
+             const glm::ivec3 near_ = at(px, kW / 2 - kW / 8, kH / 2);
+             const glm::ivec3 far_ = at(px, kW / 2 + kW / 8, kH / 2);
+             return near_.r > far_.r + 20 && far_.r > 140 && near(at(px, kW / 2, 5), kGrey);
          }},
         {"a UI picture and text on top",
          [](Wall& w) {
