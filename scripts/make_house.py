@@ -9,6 +9,7 @@ both in step. Run: python3 scripts/make_house.py
 import json
 import math
 import os
+import random
 import re
 
 # ---------------------------------------------------------------------------------------------
@@ -53,7 +54,25 @@ MATERIALS = {
     "hedge": ([0.16, 0.38, 0.14, 1], "Grass", [0.10, 0.28, 0.08, 1], 0.7),
     "fence": ([0.85, 0.83, 0.78, 1], "Wood", [0.70, 0.68, 0.62, 1], 0.5),
     "glass": ([0.65, 0.80, 0.90, 0.35], "Plain", None, 1.0),
+    # A mirror's glass: pale and cool, lighter than the metal round it.
+    "mirror": ([0.80, 0.87, 0.90, 1], "Plain", None, 1.0),
+    "gilt": ([0.72, 0.56, 0.26, 1], "Plain", None, 1.0),
+    "ceramic": ([0.93, 0.90, 0.84, 1], "Plain", None, 1.0),
+    "terracotta": ([0.70, 0.38, 0.24, 1], "Plain", None, 1.0),
+    "cardboard": ([0.66, 0.52, 0.34, 1], "Plain", None, 1.0),
+    "copper": ([0.72, 0.42, 0.24, 1], "Plain", None, 1.0),
+    # Book spines.
+    "book_red": ([0.62, 0.14, 0.12, 1], "Plain", None, 1.0),
+    "book_navy": ([0.16, 0.22, 0.42, 1], "Plain", None, 1.0),
+    "book_green": ([0.18, 0.40, 0.26, 1], "Plain", None, 1.0),
+    "book_cream": ([0.90, 0.85, 0.70, 1], "Plain", None, 1.0),
+    "book_brown": ([0.45, 0.28, 0.16, 1], "Plain", None, 1.0),
+    "book_mustard": ([0.82, 0.62, 0.18, 1], "Plain", None, 1.0),
+    "book_plum": ([0.42, 0.20, 0.36, 1], "Plain", None, 1.0),
+    "book_teal": ([0.16, 0.48, 0.50, 1], "Plain", None, 1.0),
 }
+BOOKS = ["book_red", "book_navy", "book_green", "book_cream", "book_brown", "book_mustard",
+         "book_plum", "book_teal"]
 
 GLOW = {"screen": [0.35, 0.55, 0.80, 1], "lampshade": [1.0, 0.93, 0.70, 1],
         "monitor": [0.30, 0.70, 0.55, 1], "bulb": [1.0, 0.97, 0.85, 1]}
@@ -497,23 +516,180 @@ def build():
             g.box(name + "Pillow", [px - 0.17, y + 0.5, z - sz / 2 + 0.15], [px + 0.17, y + 0.62, z + sz / 2 - 0.15],
                   "white", solid=False)
 
-    def shelf(g, name, lo, hi, mat="wood_dark", boards=4, facing="-z"):
-        # a bookcase with rows of books on the side it faces
+    def on_face(lo, hi, facing):
+        """Boxes on a piece's front face: (along, up, out) from the face's lower left corner, as
+        seen from in front, to the house's low and high corners."""
         x0, y0, z0 = lo
         x1, y1, z1 = hi
+        if facing == "-z":
+            return x1 - x0, lambda a0, a1, u0, u1, d0, d1: ([x1 - a1, u0, z0 - d1], [x1 - a0, u1, z0 - d0])
+        if facing == "+z":
+            return x1 - x0, lambda a0, a1, u0, u1, d0, d1: ([x0 + a0, u0, z1 + d0], [x0 + a1, u1, z1 + d1])
+        if facing == "+x":
+            return z1 - z0, lambda a0, a1, u0, u1, d0, d1: ([x1 + d0, u0, z1 - a1], [x1 + d1, u1, z1 - a0])
+        return z1 - z0, lambda a0, a1, u0, u1, d0, d1: ([x0 - d1, u0, z0 + a0], [x0 - d0, u1, z0 + a1])
+
+    def shelf(g, name, lo, hi, mat="wood_dark", boards=4, facing="-z", stock="books"):
+        """A bookcase (or a store shelf, `stock` "boxes") on the side it faces: its frame and
+        boards stand out from the solid body, and each board carries a row of books of its own
+        heights, widths and colours, now and then a gap, a lying pile or a leaning book (boxes,
+        tins and jars on a store shelf)."""
+        y0, y1 = lo[1], hi[1]
         g.box(name + "Body", lo, hi, mat)
-        colours = ["red", "blue", "yellow", "green"]
-        for k in range(1, boards):
-            y = y0 + (y1 - y0) * k / boards
-            m = colours[k % 4]
-            if facing == "-z":
-                g.box(name + "Books", [x0 + 0.1, y, z0 - 0.02], [x1 - 0.1, y + 0.25, z0], m, solid=False)
-            elif facing == "+z":
-                g.box(name + "Books", [x0 + 0.1, y, z1], [x1 - 0.1, y + 0.25, z1 + 0.02], m, solid=False)
-            elif facing == "+x":
-                g.box(name + "Books", [x1, y, z0 + 0.1], [x1 + 0.02, y + 0.25, z1 - 0.1], m, solid=False)
-            else:
-                g.box(name + "Books", [x0 - 0.02, y, z0 + 0.1], [x0, y + 0.25, z1 - 0.1], m, solid=False)
+        width, at = on_face(lo, hi, facing)
+        rnd = random.Random(name)
+        frame = 0.035
+        for a0, a1 in ((0, frame), (width - frame, width)):
+            g.box(name + "Side", *at(a0, a1, y0, y1, 0, 0.06), mat, solid=False)
+        g.box(name + "Top", *at(0, width, y1 - frame, y1, 0, 0.06), mat, solid=False)
+        gap = (y1 - y0) / boards
+        for k in range(boards):
+            base = y0 + gap * k
+            g.box(name + "Board", *at(frame, width - frame, base, base + 0.025, 0, 0.06), mat,
+                  solid=False)
+            a = frame + 0.02
+            while a < width - frame - 0.08:
+                room = min(gap - 0.06, 0.34)
+                pick = rnd.random()
+                if stock == "boxes":
+                    w = rnd.uniform(0.18, 0.42)
+                    h = rnd.uniform(0.45, 0.85) * room
+                    m = rnd.choice(["cardboard", "cardboard", "white", "red", "blue", "metal"])
+                    if pick < 0.2:
+                        a += w * 0.6
+                        continue
+                    if a + w > width - frame:
+                        break
+                    g.box(name + "Box", *at(a, a + w, base + 0.025, base + 0.025 + h, 0, 0.05), m,
+                          solid=False)
+                    a += w + rnd.uniform(0.02, 0.08)
+                    continue
+                if pick < 0.08:  # a gap
+                    a += rnd.uniform(0.08, 0.2)
+                    continue
+                if pick < 0.16:  # a pile lying flat
+                    w = rnd.uniform(0.2, 0.26)
+                    if a + w > width - frame:
+                        break
+                    y = base + 0.025
+                    for _ in range(rnd.randint(2, 4)):
+                        t = rnd.uniform(0.03, 0.05)
+                        g.box(name + "Book", *at(a, a + w, y, y + t, 0.005, 0.045), rnd.choice(BOOKS),
+                              solid=False)
+                        y += t
+                    a += w + 0.02
+                    continue
+                w = rnd.uniform(0.035, 0.075)
+                h = rnd.uniform(0.7, 0.95) * room
+                g.box(name + "Book", *at(a, a + w, base + 0.025, base + 0.025 + h, 0.005,
+                                        rnd.uniform(0.035, 0.05)),
+                      rnd.choice(BOOKS), solid=False)
+                a += w + (0.004 if rnd.random() < 0.8 else 0.015)
+
+    def mirror(g, name, lo, hi, facing, frame_mat):
+        """A mirror on a wall: the glass (`name`, its extent lo..hi), a frame round it and two
+        pale streaks of sheen across the glass."""
+        g.box(name, lo, hi, "mirror", solid=False)
+        width, at = on_face(lo, hi, facing)
+        y0, y1 = lo[1], hi[1]
+        f = 0.05
+        for a0, a1, u0, u1 in ((-f, 0, y0 - f, y1 + f), (width, width + f, y0 - f, y1 + f),
+                               (0, width, y0 - f, y0), (0, width, y1, y1 + f)):
+            g.box(name + "Frame", *at(a0, a1, u0, u1, -0.01, 0.015), frame_mat, solid=False)
+        h = y1 - y0
+        for a, w in ((0.22, 0.06), (0.36, 0.025)):
+            lo_s, hi_s = at(width * a, width * a + w, y0 + h * 0.15, y0 + h * 0.85, 0, 0.004)
+            centre = [(lo_s[i] + hi_s[i]) / 2 for i in range(3)]
+            size = [max(hi_s[i] - lo_s[i], 0.004) for i in range(3)]
+            tilt = {"-z": [0, 0, -25], "+z": [0, 0, 25], "+x": [25, 0, 0], "-x": [-25, 0, 0]}[facing]
+            g.add(obj(g.unique(name + "Sheen"), centre, tilt, comps=[{"class": "MeshRenderer", "fields": {
+                "shape": "Box", "size": vec(size), "colour": [1, 1, 1, 0.35], "receivesLight": False,
+                "isStatic": True}}]))
+
+    def kitchen_things(k):
+        """What makes the kitchen a kitchen at a glance, all on its walls, counters and table, so
+        nothing of it stands where anyone walks: cupboards and a hood over the stove, an oven, the
+        hob's rings with a pot, cupboard fronts and handles, a kettle, a bread bin, jars and a
+        fruit bowl, an open shelf of plates and jars, a clock and a picture, a rug under the
+        table."""
+        top = GROUND + 0.9
+        # Wall cupboards over the south counter, the hood and its chimney over the stove.
+        k.box("WallCupboardsSouth", [18.5, GROUND + 1.6, 0.1], [19.8, GROUND + 2.3, 0.45], "wood_light",
+              solid=False)
+        k.box("WallCupboardsSouth", [20.9, GROUND + 1.6, 0.1], [23.3, GROUND + 2.3, 0.45], "wood_light",
+              solid=False)
+        k.box("Hood", [19.9, GROUND + 1.55, 0.1], [20.8, GROUND + 1.72, 0.62], "metal", solid=False)
+        k.box("HoodChimney", [20.15, GROUND + 1.72, 0.1], [20.55, GROUND + 2.8, 0.36], "metal", solid=False)
+        # The oven under the hob, and the hob's rings with a pot on one.
+        k.box("OvenDoor", [20.02, GROUND + 0.12, 0.7], [20.68, GROUND + 0.68, 0.72], "dark", solid=False)
+        k.box("OvenWindow", [20.12, GROUND + 0.24, 0.72], [20.58, GROUND + 0.52, 0.725], "glass",
+              solid=False)
+        k.box("OvenHandle", [20.08, GROUND + 0.6, 0.73], [20.62, GROUND + 0.63, 0.76], "metal", solid=False)
+        for n, (x, z) in enumerate([(20.18, 0.28), (20.52, 0.28), (20.18, 0.52), (20.52, 0.52)]):
+            k.add(obj(k.unique("HobRing"), [x, top + 0.025, z], comps=[
+                renderer("metal", shape="Cylinder", radius=0.075, height=0.01)]))
+        k.add(obj("Pot", [20.18, top + 0.11, 0.28], comps=[
+            renderer("copper", shape="Cylinder", radius=0.11, height=0.16)]))
+        k.add(obj("PotLid", [20.18, top + 0.2, 0.28], comps=[
+            renderer("metal", shape="Cylinder", radius=0.115, height=0.02)]))
+        # Fronts and handles on the counters and the cupboards.
+        for z in (0.7, 1.3, 1.9, 2.5, 3.1, 6.1, 6.7):
+            k.box("CounterSeam", [23.28, GROUND + 0.08, z], [23.3, GROUND + 0.8, z + 0.015], "metal",
+                  solid=False)
+            k.box("CounterHandle", [23.26, GROUND + 0.7, z + 0.2], [23.28, GROUND + 0.72, z + 0.4],
+                  "metal", solid=False)
+        for z in (0.7, 1.3, 1.9, 2.5, 3.1, 3.7, 4.3, 4.9, 5.5, 6.1, 6.7):
+            k.box("CupboardSeam", [23.53, GROUND + 1.62, z], [23.55, GROUND + 2.28, z + 0.015], "wood_dark",
+                  solid=False)
+        for x in (18.5, 19.1, 21.5, 22.1, 22.7):
+            k.box("CounterSeam", [x + 0.3, GROUND + 0.08, 0.7], [x + 0.315, GROUND + 0.8, 0.72], "metal",
+                  solid=False)
+            k.box("CounterHandle", [x + 0.1, GROUND + 0.7, 0.72], [x + 0.25, GROUND + 0.72, 0.74], "metal",
+                  solid=False)
+        for x in (18.5, 19.15, 20.9, 21.5, 22.1, 22.7):
+            k.box("CupboardSeam", [x, GROUND + 1.62, 0.45], [x + 0.015, GROUND + 2.28, 0.47], "wood_dark",
+                  solid=False)
+        # On the counters: a kettle, a bread bin, jars, a chopping board, a knife block, a plant.
+        k.add(obj("Kettle", [22.6, top + 0.11, 0.4], comps=[
+            renderer("white", shape="Cylinder", radius=0.09, height=0.2)]))
+        k.add(obj("KettleLid", [22.6, top + 0.23, 0.4], comps=[
+            renderer("dark", shape="Cylinder", radius=0.05, height=0.03)]))
+        k.box("BreadBin", [21.3, top, 0.15], [21.8, top + 0.25, 0.55], "red", solid=False)
+        for n, (x, h, m) in enumerate([(19.0, 0.22, "ceramic"), (19.2, 0.18, "ceramic"), (19.38, 0.14, "glass")]):
+            k.add(obj(k.unique("Jar"), [x, top + h / 2, 0.3], comps=[
+                renderer(m, shape="Cylinder", radius=0.065, height=h)]))
+        k.box("ChoppingBoard", [23.4, top, 1.4], [23.8, top + 0.025, 2.0], "wood_light", solid=False)
+        k.box("KnifeBlock", [23.55, top, 2.3], [23.75, top + 0.22, 2.45], "wood_dark", solid=False)
+        k.add(obj("HerbPot", [23.6, top + 0.08, 6.9], comps=[
+            renderer("terracotta", shape="Cylinder", radius=0.09, height=0.16)]))
+        k.box("Herbs", [23.5, top + 0.16, 6.8], [23.7, top + 0.36, 7.0], "leaves", solid=False)
+        # The table: a fruit bowl with fruit, a rug beneath.
+        table_top = GROUND + 0.78
+        k.add(obj("FruitBowl", [18.5, table_top + 0.05, 5.0], comps=[
+            renderer("ceramic", shape="Cylinder", radius=0.17, height=0.08)]))
+        for n, (dx, dz, m) in enumerate([(-0.06, 0.02, "red"), (0.06, -0.03, "yellow"), (0.0, 0.07, "green")]):
+            k.add(obj(k.unique("Fruit"), [18.5 + dx, table_top + 0.12, 5.0 + dz], comps=[
+                renderer(m, shape="Sphere", radius=0.055)]))
+        k.box("DiningRug", [17.0, 0.0, 3.6], [20.0, 0.01, 6.4], "carpet_blue", solid=False)
+        # The north wall: an open shelf with plates and jars, above head height.
+        k.box("PlateShelf", [15.0, GROUND + 1.75, 9.22], [18.2, GROUND + 1.78, 9.5], "wood_dark", solid=False)
+        for n in range(7):
+            x = 15.25 + n * 0.22
+            k.add(obj(k.unique("Plate"), [x, GROUND + 1.9, 9.36], [90, 0, 0], comps=[
+                renderer("ceramic" if n % 3 else "blue", shape="Cylinder", radius=0.11, height=0.015)]))
+        for n, (x, m) in enumerate([(17.0, "terracotta"), (17.3, "glass"), (17.6, "ceramic"), (17.9, "copper")]):
+            k.add(obj(k.unique("ShelfJar"), [x, GROUND + 1.87, 9.31], comps=[
+                renderer(m, shape="Cylinder", radius=0.07, height=0.18)]))
+        # The west wall: a clock and a framed picture.
+        k.add(obj("Clock", [14.13, GROUND + 2.1, 6.2], [0, 0, 90], comps=[
+            renderer("white", shape="Cylinder", radius=0.18, height=0.03)]))
+        k.add(obj("ClockRim", [14.12, GROUND + 2.1, 6.2], [0, 0, 90], comps=[
+            renderer("dark", shape="Cylinder", radius=0.2, height=0.02)]))
+        k.box("ClockHandLong", [14.15, GROUND + 2.09, 6.19], [14.155, GROUND + 2.24, 6.21], "dark", solid=False)
+        k.box("ClockHandShort", [14.15, GROUND + 2.09, 6.19], [14.155, GROUND + 2.11, 6.3], "dark", solid=False)
+        k.box("PictureFrame", [14.1, GROUND + 1.3, 7.6], [14.13, GROUND + 1.9, 8.5], "wood_dark", solid=False)
+        k.box("Picture", [14.13, GROUND + 1.36, 7.66], [14.135, GROUND + 1.84, 8.44], "paper_kids", solid=False)
+        k.box("PictureHill", [14.135, GROUND + 1.36, 7.66], [14.14, GROUND + 1.52, 8.44], "green", solid=False)
 
     def lamp_stand(g, name, x, z, y, light_group, light_name, intensity=1.0, rng=7.0,
                    colour=(1.0, 0.86, 0.62, 1)):
@@ -529,8 +705,12 @@ def build():
             {"class": "Light", "fields": {"type": "Point", "color": list(colour),
                                           "intensity": intensity, "range": rng}}],
             children=[obj("Bulb", [0, 0.05, 0], comps=[
-                renderer("bulb", shape="Sphere", radius=0.12, static=True)]),
-                obj("Cord", [0, 0.2, 0], comps=[renderer("dark", [0.02, 0.3, 0.02])])])
+                renderer("bulb", shape="Sphere", radius=0.09, static=True),
+                {"class": "Glow", "fields": {"shape": "Halo", "colour": [1.0, 0.9, 0.7, 0.55],
+                                             "radius": 0.55}}]),
+                obj("Shade", [0, 0.16, 0], comps=[
+                    renderer("lampshade", shape="Cylinder", radius=0.2, height=0.1)]),
+                obj("Cord", [0, 0.35, 0], comps=[renderer("dark", [0.02, 0.3, 0.02])])])
         lights.add(lamp)
 
     def point_light(name, pos, intensity, rng, colour):
@@ -560,7 +740,7 @@ def build():
     bath.box("BathtubWater", [0.2, GROUND + 0.45, 13.9], [1.8, GROUND + 0.5, 15.8], "blue", solid=False)
     bath.box("Basin", [3.6, GROUND + 0.7, 15.4], [4.5, GROUND + 0.9, 15.9], "white")
     bath.box("BasinStand", [3.9, GROUND, 15.6], [4.2, GROUND + 0.7, 15.9], "white")
-    bath.box("Mirror", [3.7, GROUND + 1.3, 15.88], [4.4, GROUND + 1.9, 15.9], "metal", solid=False)
+    mirror(bath, "Mirror", [3.7, GROUND + 1.3, 15.88], [4.4, GROUND + 1.9, 15.9], "-z", "metal")
     bath.box("Toilet", [3.8, GROUND, 10.0], [4.4, GROUND + 0.45, 10.7], "white")
     bath.box("ToiletTank", [3.8, GROUND + 0.45, 9.15], [4.4, GROUND + 0.9, 9.4], "white")
     bath.box("ToiletBowl", [3.85, GROUND + 0.3, 9.4], [4.35, GROUND + 0.45, 10.0], "white")
@@ -569,9 +749,10 @@ def build():
     store_interior = furniture("StoreRoomInterior")
     store_interior.name = "StoreRoomInterior"
     rooms.add(store_interior)
-    shelf(store_interior, "StoreShelf", [5.2, GROUND, 15.3], [9.8, GROUND + 2.2, 15.9], "wood_light", 5, facing="-z")
+    shelf(store_interior, "StoreShelf", [5.2, GROUND, 15.3], [9.8, GROUND + 2.2, 15.9], "wood_light", 5,
+          facing="-z", stock="boxes")
     shelf(store_interior, "StoreShelfSide", [5.2, GROUND, 10.0], [5.7, GROUND + 2.0, 14.0], "wood_light", 4,
-          facing="+x")
+          facing="+x", stock="boxes")
     for k, (x, z, s) in enumerate([(8.5, 10.0, 0.6), (9.2, 10.2, 0.5), (8.7, 10.1, 0.4)]):
         y = GROUND if k < 2 else GROUND + 0.6
         store_interior.box("Crate", [x - s / 2, y, z - s / 2 + 0.2], [x + s / 2, y + s, z + s / 2 + 0.2], "wood_door")
@@ -580,7 +761,7 @@ def build():
     hall = furniture("Hall")
     rooms.add(hall)
     hall.box("ShoeCabinet", [10.1, GROUND, 0.6], [10.5, GROUND + 0.9, 2.2], "wood_dark")
-    hall.box("HallMirror", [10.1, GROUND + 1.2, 0.9], [10.13, GROUND + 2.0, 1.9], "metal", solid=False)
+    mirror(hall, "HallMirror", [10.1, GROUND + 1.2, 0.9], [10.13, GROUND + 2.0, 1.9], "+x", "gilt")
     hall.box("CoatRack", [13.6, GROUND + 1.6, 0.6], [13.9, GROUND + 1.7, 1.8], "wood_dark")
     hall.box("HallRunner", [10.6, 0.0, 0.5], [12.0, 0.012, 4.6], "carpet_red", solid=False)
 
@@ -600,6 +781,7 @@ def build():
     for (cx, cz, f) in ((17.3, 5.0, "E"), (19.7, 5.0, "W"), (18.1, 3.9, "N"), (18.9, 6.1, "S")):
         chair(kitchen, "Chair", cx, cz, GROUND, f, "wood_dark")
     kitchen.box("KitchenMat", [21.5, 0.0, 2.0], [22.9, 0.012, 6.0], "carpet_grey", solid=False)
+    kitchen_things(kitchen)
 
     # Lower room (x 14..24, z 9.5..16): a workbench and boxes; the back doorway leads outside.
     lower = furniture("LowerRoom")
@@ -847,9 +1029,10 @@ def build():
             {"class": "OutlineHighlight", "fields": {"color": [1, 0.85, 0.2, 1], "width": 2}}]),
             obj("AlarmButton", [0.06, 0, 0], comps=[renderer("yellow", [0.03, 0.1, 0.1], static=False)]),
             obj("panelParticle", [0.12, 0.1, 0], comps=[{"class": "ParticleSystem", "fields": {
-                "loop": True, "playOnAwake": True, "emissionRate": 6, "startSpeed": 0.3,
-                "startLifetime": 0.8, "startSize": 0.05, "gravityModifier": -0.1,
-                "maxParticles": 12, "coneAngle": 40}}])]))
+                "loop": True, "playOnAwake": True, "emissionRate": 10, "startSpeed": 0.3,
+                "startLifetime": 0.8, "startSize": 0.06, "gravityModifier": -0.1,
+                "maxParticles": 16, "coneAngle": 40, "additive": True, "endSize": 0.3,
+                "startColour": [1.0, 0.75, 0.3, 0.9], "endColour": [1.0, 0.2, 0.1, 0]}}])]))
 
     # The light switch by the living room door; "SwitchOff" turns its rocker.
     fx.add(obj("LightSwitch", [9.85, GROUND + 1.3, 4.6], tag="Switch", comps=[
