@@ -544,6 +544,200 @@ Canvas streetAtNight() {
     return c;
 }
 
+// ---- the neighbours' portraits ----
+
+// What tells the five neighbours apart in a head-and-shoulders picture: their clothes, hair and
+// what they wear on their heads (the same as their looks in the game).
+struct Look {
+    Rgba shirt, hair;
+    enum Hat { None, FlatCap, TopHat, Cap } hat = None;
+    bool topHair = false, sideHair = true, moustache = false, beard = false, longBeard = false;
+    bool glasses = false, sunglasses = false, tie = false, bowTie = false, stout = false;
+};
+
+Canvas portrait(const Look& l) {
+    Canvas c(128, 128);
+    const Rgba skin = hex(0xEDC29E), shade = hex(0xD9A783), ink = hex(0x1C1614);
+    const float headW = l.stout ? 33 : 29, headH = 31;
+    // Shoulders in the shirt, the neck, a tie or a bow tie.
+    c.fill([&](float x, float y) {
+        const float d = roundRect(64, 122, l.stout ? 54 : 48, 30, 26)(x, y);
+        return std::max(d, y - 128);
+    }, solid(l.shirt));
+    c.fill(polygon({{52, 90}, {64, 104}, {76, 90}}), solid(mix(l.shirt, hex(0xFFFFFF), 0.55f)));
+    c.fill(roundRect(64, 86, 10, 10, 4), solid(shade));
+    if (l.tie) c.fill(polygon({{60, 96}, {68, 96}, {71, 124}, {64, 128}, {57, 124}}), solid(hex(0x9A1F1F)));
+    if (l.bowTie) {
+        c.fill(polygon({{64, 98}, {50, 91}, {50, 105}}), solid(hex(0x9A1F1F)));
+        c.fill(polygon({{64, 98}, {78, 91}, {78, 105}}), solid(hex(0x9A1F1F)));
+    }
+    // Ears and the head.
+    c.fill(circle(64 - headW, 58, 7), solid(shade));
+    c.fill(circle(64 + headW, 58, 7), solid(shade));
+    c.fill(roundRect(64, 56, headW, headH, headW - 2), solid(skin));
+    // Hair: on top, or a grey fringe round the sides of a bald head.
+    if (l.topHair) c.fill(subtract(roundRect(64, 38, headW + 2, 16, 14), circle(64, 62, headW - 2)), solid(l.hair));
+    if (l.sideHair) {
+        c.fill(roundRect(64 - headW + 2, 50, 5, 12, 4), solid(l.hair));
+        c.fill(roundRect(64 + headW - 2, 50, 5, 12, 4), solid(l.hair));
+    }
+    // Beard under the face.
+    if (l.beard) {
+        const float bottom = l.longBeard ? 104 : 90;
+        c.fill(polygon({{64 - headW + 4, 62}, {64 + headW - 4, 62}, {64 + headW - 8, bottom - 10},
+                        {64, bottom}, {64 - headW + 8, bottom - 10}}), solid(l.hair));
+        c.fill(roundRect(64, 72, 9, 4, 3), solid(skin));  // the mouth shows through
+    }
+    // Eyes, brows, nose, mouth.
+    if (l.sunglasses) {
+        c.fill(roundRect(52, 54, 10, 6, 3), solid(ink));
+        c.fill(roundRect(76, 54, 10, 6, 3), solid(ink));
+        c.fill(roundRect(64, 52, 4, 1.5f, 1), solid(ink));
+    } else {
+        c.fill(circle(53, 54, 3.4f), solid(ink));
+        c.fill(circle(75, 54, 3.4f), solid(ink));
+        c.fill(segment(46, 45, 58, 44, 3.2f), solid(mix(l.hair, ink, 0.3f)));
+        c.fill(segment(70, 44, 82, 45, 3.2f), solid(mix(l.hair, ink, 0.3f)));
+    }
+    if (l.glasses) {
+        c.fill(ring(53, 54, 8, 2.2f), solid(ink));
+        c.fill(ring(75, 54, 8, 2.2f), solid(ink));
+        c.fill(segment(61, 54, 67, 54, 2), solid(ink));
+    }
+    c.fill(circle(64, 63, 5.5f), solid(shade));
+    if (l.moustache) c.fill(roundRect(64, 71, 11, 3.5f, 3), solid(l.hair));
+    c.fill(segment(57, 77, 71, 77, 2.6f), solid(hex(0x8C3A32)));
+    // Hats.
+    const float top = 56 - headH;
+    switch (l.hat) {
+    case Look::FlatCap:
+        c.fill(roundRect(64, top + 8, headW + 3, 9, 8), solid(hex(0x73614A)));
+        c.fill(roundRect(64, top + 16, headW + 6, 3, 2), solid(hex(0x5E4F3B)));
+        break;
+    case Look::TopHat:
+        c.fill(roundRect(64, top - 12, 20, 20, 2), solid(hex(0x141214)));
+        c.fill(roundRect(64, top - 2, 20, 3, 1), solid(hex(0x99192A)));
+        c.fill(roundRect(64, top + 4, headW + 8, 3, 2), solid(hex(0x141214)));
+        break;
+    case Look::Cap:
+        c.fill(subtract(roundRect(64, top + 6, headW + 1, 12, 11), roundRect(64, top + 22, 60, 4, 0)),
+               solid(hex(0xCC1A1A)));
+        c.fill(roundRect(64 + 10, top + 17, headW - 2, 3, 2), solid(hex(0xA31515)));
+        break;
+    case Look::None: break;
+    }
+    return c;
+}
+
+// The five looks, as the game dresses them.
+Look look(int n) {
+    Look l;
+    switch (n) {
+    case 1:
+        l.shirt = hex(0x4D6BAD); l.hair = hex(0x736B66); l.moustache = true; l.tie = true;
+        break;
+    case 2:
+        l.shirt = hex(0xB82E29); l.hair = hex(0x38291F); l.beard = true; l.stout = true;
+        l.sideHair = false; l.hat = Look::FlatCap;
+        break;
+    case 3:
+        l.shirt = hex(0x52804D); l.hair = hex(0x736B66); l.glasses = true; l.bowTie = true;
+        break;
+    case 4:
+        l.shirt = hex(0x1F1F24); l.hair = hex(0xF2F2ED); l.beard = true; l.longBeard = true;
+        l.moustache = true; l.hat = Look::TopHat;
+        break;
+    default:
+        l.shirt = hex(0xF2CC26); l.hair = hex(0xD96B24); l.topHair = true; l.sideHair = true;
+        l.sunglasses = true; l.hat = Look::Cap;
+        break;
+    }
+    return l;
+}
+
+// ---- what each mission is about, for its card in the level selection ----
+
+void iconKey(Canvas& c) {
+    c.fill(subtract(circle(38, 64, 24), circle(38, 64, 11)), kInk);
+    c.fill(roundRect(82, 64, 30, 7, 3), kInk);
+    c.fill(roundRect(98, 78, 5, 10, 2), kInk);
+    c.fill(roundRect(84, 76, 4, 8, 2), kInk);
+}
+void iconDrop(Canvas& c) {
+    c.fill(unite(circle(64, 80, 30), polygon({{64, 14}, {92, 70}, {36, 70}})), kInk);
+    c.erase(arc(64, 80, 18, 6, -2.6f, -1.7f));
+}
+void iconBottle(Canvas& c) {
+    c.fill(unite(roundRect(64, 80, 22, 38, 10), roundRect(64, 30, 9, 16, 3)), kInk);
+    c.erase(roundRect(64, 80, 14, 12, 3));
+}
+void iconMap(Canvas& c) {
+    c.fill(polygon({{18, 30}, {46, 20}, {82, 32}, {110, 22}, {110, 98}, {82, 108}, {46, 96}, {18, 106}}),
+           kInk);
+    c.erase(segment(46, 24, 46, 94, 4));
+    c.erase(segment(82, 34, 82, 104, 4));
+    c.erase(segment(30, 80, 60, 58, 5));
+    c.erase(segment(60, 58, 96, 66, 5));
+    c.erase(circle(96, 52, 7));
+}
+void iconTorch(Canvas& c) {
+    c.fill(roundRect(40, 88, 12, 30, 5), kInk);
+    c.fill(polygon({{26, 56}, {54, 56}, {62, 36}, {18, 36}}), kInk);
+    c.fill(polygon({{62, 28}, {112, 8}, {112, 64}, {62, 44}}), solid(hex(0xFFFFFF, 0.55f)));
+}
+void iconOilCan(Canvas& c) {
+    c.fill(roundRect(54, 80, 34, 26, 6), kInk);
+    c.fill(polygon({{84, 66}, {118, 42}, {122, 48}, {88, 78}}), kInk);
+    c.fill(roundRect(50, 48, 12, 8, 3), kInk);
+    c.fill(unite(circle(112, 90, 8), polygon({{112, 70}, {119, 88}, {105, 88}})), kInk);
+}
+void iconApple(Canvas& c) {
+    c.fill(unite(circle(50, 74, 30), circle(78, 74, 30)), kInk);
+    c.erase(circle(64, 40, 9));
+    c.fill(segment(64, 46, 70, 24, 6), kInk);
+    c.fill(polygon({{72, 30}, {96, 18}, {86, 36}}), kInk);
+}
+void iconPlate(Canvas& c) {
+    c.fill(subtract(circle(64, 64, 48), circle(64, 64, 38)), kInk);
+    c.fill(circle(64, 64, 28), kInk);
+}
+void iconChildren(Canvas& c) {
+    for (const std::pair<float, float>& p : {std::pair{42.0f, 1.0f}, std::pair{88.0f, 0.8f}}) {
+        const float x = p.first, s = p.second;
+        c.fill(circle(x, 108 - 66 * s, 13 * s), kInk);
+        c.fill([=](float px, float py) {
+            const float d = roundRect(x, 116 - 24 * s, 24 * s, 26 * s, 18 * s)(px, py);
+            return std::max(d, py - 116);
+        }, kInk);
+    }
+}
+void iconComputer(Canvas& c) {
+    c.fill(subtract(roundRect(64, 54, 48, 34, 6), roundRect(64, 52, 38, 24, 3)), kInk);
+    c.fill(roundRect(64, 96, 8, 8, 2), kInk);
+    c.fill(roundRect(64, 108, 30, 5, 3), kInk);
+    c.fill(roundRect(54, 52, 12, 4, 2), kInk);
+}
+void iconBubble(Canvas& c) {
+    c.fill(ring(64, 64, 42, 8), kInk);
+    c.fill(arc(64, 64, 28, 7, 1.9f, 2.9f), kInk);
+    c.fill(circle(96, 104, 8), kInk);
+}
+void iconMedicine(Canvas& c) {
+    c.fill(roundRect(64, 64, 44, 44, 12), kInk);
+    c.erase(roundRect(64, 64, 26, 8, 2));
+    c.erase(roundRect(64, 64, 8, 26, 2));
+}
+void iconPan(Canvas& c) {
+    c.fill(subtract(circle(50, 70, 36), circle(50, 70, 26)), kInk);
+    c.fill(circle(50, 70, 20), solid(hex(0xFFFFFF, 0.5f)));
+    c.fill(segment(82, 52, 120, 28, 12), kInk);
+}
+void iconBell(Canvas& c) {
+    c.fill(polygon({{28, 94}, {100, 94}, {92, 80}, {90, 50}, {64, 26}, {38, 50}, {36, 80}}), kInk);
+    c.fill(circle(64, 104, 10), kInk);
+    c.fill(circle(64, 24, 7), kInk);
+}
+
 // ---- the list ----
 
 struct Picture {
@@ -597,7 +791,23 @@ std::vector<Picture> pictures(const FontFile* bold) {
         {"icon_skip", [] { return icon(iconSkip); }},
         {"icon_hint", [] { return icon(iconHint); }},
         {"icon_flag", [] { return icon(iconFlag); }},
+        {"icon_key", [] { return icon(iconKey); }},
+        {"icon_drop", [] { return icon(iconDrop); }},
+        {"icon_bottle", [] { return icon(iconBottle); }},
+        {"icon_map", [] { return icon(iconMap); }},
+        {"icon_torch", [] { return icon(iconTorch); }},
+        {"icon_oil_can", [] { return icon(iconOilCan); }},
+        {"icon_apple", [] { return icon(iconApple); }},
+        {"icon_plate", [] { return icon(iconPlate); }},
+        {"icon_children", [] { return icon(iconChildren); }},
+        {"icon_computer", [] { return icon(iconComputer); }},
+        {"icon_bubble", [] { return icon(iconBubble); }},
+        {"icon_medicine", [] { return icon(iconMedicine); }},
+        {"icon_pan", [] { return icon(iconPan); }},
+        {"icon_bell", [] { return icon(iconBell); }},
     };
+    for (int n = 1; n <= 5; ++n)
+        list.push_back({"portrait_" + std::to_string(n), [n] { return portrait(look(n)); }});
     if (bold) list.push_back({"title_logo", [bold] { return titleLogo(*bold); }});
     return list;
 }
