@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game_flow/HidesLevelControls.h"
 #include "game_flow/LevelManager.h"
 #include "game_flow/MainGameManager.h"
 #include "game_flow/Preferences.h"
@@ -65,19 +64,6 @@ void GameManager::start() {
     pauseAllAudio(false);
     if (!levelManager) levelManager = gameObject().world().findObjectOfType<LevelManager>();
     MainGameManager::instance->GamePlayStart();
-    playWanted_ = pnGamePlay && pnGamePlay->activeSelf();
-    refreshPlayPanel();
-}
-
-// As the level's own steps say it; an unset panel is the scene's fault, said as before.
-void GameManager::showPlayPanel(bool on) {
-    playWanted_ = on;
-    pnGamePlay->setActive(on && !HidesLevelControls::anyShown());
-}
-
-void GameManager::refreshPlayPanel() {
-    if (GameObject* panel = pnGamePlay.tryGet())
-        panel->setActive(playWanted_ && !HidesLevelControls::anyShown());
 }
 
 int GameManager::levelCount() const { return levelManager->levelCount(); }
@@ -113,7 +99,7 @@ Sequence GameManager::waitlevelComplete() {
             prefs.setLevelUnlock(level + 1);
             Log::get().error(std::to_string(prefs.LevelUnlock()) + " " + std::to_string(level));
         }
-        showPlayPanel(false);
+        pnGamePlay->setActive(false);
         pnGameOver->setActive(false);
         pnLevelComplete->setActive(true);
         if (level >= levelCount()) {
@@ -131,7 +117,7 @@ Sequence GameManager::waitlevelComplete() {
 
 Sequence GameManager::waitGameOver() {
     pnGameOver->setActive(true);
-    showPlayPanel(false);
+    pnGamePlay->setActive(false);
     MainGameManager::instance->FailBtnAd();
     setTimeScale(0);
     co_await wait(0);
@@ -139,14 +125,14 @@ Sequence GameManager::waitGameOver() {
 
 void GameManager::btn_pause() {
     setTimeScale(0);
-    showPlayPanel(false);
+    pnGamePlay->setActive(false);
     pnPause->setActive(true);
     MainGameManager::instance->PauseBtnAd();
 }
 
 void GameManager::btn_resume() {
     setTimeScale(1);
-    showPlayPanel(true);
+    pnGamePlay->setActive(true);
     pnPause->setActive(false);
     MainGameManager::instance->PausePanelAds();
 }

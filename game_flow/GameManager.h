@@ -66,18 +66,12 @@ public:
     Sequence waitGameOver();
     Sequence lateMenuGo();
 
-    // The play panel (pnGamePlay) shows while the level wants it and nothing that takes the
-    // view away from play (HidesLevelControls) is shown.
-    void refreshPlayPanel();
-
 private:
-    void showPlayPanel(bool on);
 
     int levelCount() const;
     bool leave();
 
     bool leaving_ = false;
-    bool playWanted_ = true;
 };
 
 }  // namespace nd

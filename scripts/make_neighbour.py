@@ -343,7 +343,7 @@ PLAYER_LEGS = [0.2, 0.22, 0.3, 1]
 PLAYER_SLEEVE = [0.50, 0.27, 0.62, 1]
 
 # While the attack and the caught views show, the level's controls step aside.
-HIDES_CONTROLS = {"class": "HidesLevelControls"}
+HIDES_CONTROLS = {"class": "TakesTheView"}
 
 
 def caught_view():

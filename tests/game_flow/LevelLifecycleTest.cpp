@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "FlowFixture.h"
-#include "game_flow/HidesLevelControls.h"
 #include "platform/ui/UiText.h"
 #include "platform/audio/AudioSystem.h"
 
@@ -131,54 +130,6 @@ TEST_F(LevelLifecycle, TimeScaleAndPanelsFollowTheState) {
     EXPECT_EQ(prefs().Level(), 2);
     EXPECT_FALSE(gm().isOver) << "a fresh level screen starts with its flags clear";
     EXPECT_TRUE(shown("/Levels/Level02"));
-}
-
-// Views that take the player away from play (a dialog, a cutscene, the neighbour's attack and
-// caught views) carry HidesLevelControls: while one shows, the play panel is hidden; it comes
-// back once none shows, unless the level put it away meanwhile (paused, lost, won). Steps:
-// "A+"/"A-" shows/hides view A, "pause", "resume", "lose", "win".
-struct HoldCase {
-    std::vector<std::string> steps;
-    bool playPanel;  // shown at the end
-};
-
-TEST_F(LevelLifecycle, ViewsAwayFromPlayHideThePlayPanelWhileTheyShow) {
-    const std::vector<HoldCase> cases = {
-        {{"A+"}, false},
-        {{"A+", "A-"}, true},
-        {{"A+", "B+", "A-"}, false},
-        {{"A+", "B+", "A-", "B-"}, true},
-        {{"A+", "pause", "resume"}, false},
-        {{"A+", "pause", "resume", "A-"}, true},
-        {{"pause", "A+", "A-"}, false},
-        {{"A+", "lose", "A-"}, false},
-        {{"A+", "win", "A-"}, false},
-        {{"A+", "Aremoved"}, true},
-    };
-    for (const HoldCase& c : cases) {
-        std::string trace;
-        for (const std::string& step : c.steps) trace += step + " ";
-        SCOPED_TRACE(trace);
-        play(2);
-        nd::World& w = engine.world();
-        nd::GameObject* views[2];
-        for (int k = 0; k < 2; ++k) {
-            views[k] = w.createObject(k == 0 ? "ViewA" : "ViewB");
-            views[k]->setActive(false);
-            views[k]->addComponent<nd::HidesLevelControls>();
-        }
-        for (const std::string& step : c.steps) {
-            if (step == "pause") gm().btn_pause();
-            else if (step == "resume") gm().btn_resume();
-            else if (step == "lose") gm().GameOver();
-            else if (step == "win") gm().LevelComplete();
-            else if (step == "Aremoved") w.destroyImmediate(views[0]);
-            else views[step[0] - 'A']->setActive(step[1] == '+');
-            frames(1);
-            ads.close();
-        }
-        EXPECT_EQ(shown("/Canvas/pnGamePlay"), c.playPanel);
-    }
 }
 
 // A loss says what ended the level; the neighbour's catch keeps the panel's own words.

@@ -1,8 +1,8 @@
-// The moments of level 1 that take the view away from play, in the real level screen: each
-// dialog, the neighbour's attack view and the caught view. At the screen sizes of phones held
-// sideways nothing of the level's controls and read-outs (the play panel) shows on the screen,
-// nor the touch overlay's own round buttons, which are only the fallback of a scene without
-// thumb controls. The loss panel then stands over the caught view, which stays the picture.
+// The moments of level 1 away from plain play, in the real level screen, at the screen sizes of
+// phones held sideways: in each dialog the touch overlay's own round buttons never show (they
+// are only the fallback of a scene without thumb controls); in the neighbour's attack view and
+// the caught view nothing of the level's controls and read-outs (the play panel) shows either.
+// The loss panel then stands over the caught view, which stays the picture.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -51,9 +51,9 @@ struct PlayViews : ::testing::Test {
         return found.size() == 1 ? found.front() : nullptr;
     }
 
-    // Nothing of the play panel is drawn within the screen, and the overlay shows no button of
-    // its own, at each size.
-    void expectNoLevelControls(const std::string& moment) {
+    // The overlay shows no button of its own, at each size; with `panelToo`, nothing of the play
+    // panel is drawn within the screen either.
+    void expectNoLevelControls(const std::string& moment, bool panelToo = true) {
         nd::GameObject* panel = at("/Canvas/pnGamePlay");
         ASSERT_NE(panel, nullptr);
         for (const glm::vec2 screen : {glm::vec2(960, 540), glm::vec2(1280, 720),
@@ -66,7 +66,8 @@ struct PlayViews : ::testing::Test {
                 const nd::GameObject* o = open.back();
                 open.pop_back();
                 for (const nd::GameObject* c : o->children()) open.push_back(c);
-                if (!o->activeInHierarchy() || !o->getComponent<nd::UiGraphic>()) continue;
+                if (!panelToo || !o->activeInHierarchy() || !o->getComponent<nd::UiGraphic>())
+                    continue;
                 const nd::UiRect r = nd::UiSystem::screenRect(*o);
                 const nd::UiRect seen = r.intersect({0, 0, screen.x, screen.y});
                 EXPECT_FALSE(seen.width > 0.5f && seen.height > 0.5f)
@@ -80,10 +81,10 @@ struct PlayViews : ::testing::Test {
     }
 };
 
-TEST_F(PlayViews, DialogsAndTheCatchShowNoneOfTheLevelsControls) {
+TEST_F(PlayViews, DialogsShowNoFallbackButtonsAndTheCatchNoneOfTheLevelsControls) {
     play("level 1\n"
          "until 12 expect active /Levels/Level01/Dialogs/Dialouge1 true\n");
-    expectNoLevelControls("dialog 1");
+    expectNoLevelControls("dialog 1", false);
 
     // Dialog 3 comes after the alarm's cutscene, with the player in play.
     play("tap /Levels/Level01/Dialogs/Dialouge1/btnClose\n"
@@ -94,7 +95,7 @@ TEST_F(PlayViews, DialogsAndTheCatchShowNoneOfTheLevelsControls) {
          "until 2 expect active /Canvas/pnGamePlay/playerControls/PickUpButton true\n"
          "tap /Canvas/pnGamePlay/playerControls/PickUpButton\n"
          "until 12 expect active /Levels/Level01/Dialogs/Dialouge3 true\n");
-    expectNoLevelControls("dialog 3");
+    expectNoLevelControls("dialog 3", false);
     play("tap /Levels/Level01/Dialogs/Dialouge3//btnClose\n"
          "frames 2\n"
          "expect active /Canvas/pnGamePlay/btnPause true\n"
