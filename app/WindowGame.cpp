@@ -56,11 +56,16 @@ bool WindowGame::hasSound() const { return sound_ && sound_->hasDevice(); }
 bool WindowGame::step(float seconds) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    if (lookSettling_ > 0) --lookSettling_;
     relayout();
     frameRate_.frame(seconds);
     unsaved_.frame(seconds);
-    // An advert is closed with a tap: the mouse must be a pointer again to reach its control.
-    if (AdOverlayView::showing() && pointerLocked()) releasePointerLock();
+    // An advert, or a panel that takes the screen (pause, win, loss), is answered with a tap:
+    // the mouse must be a pointer again to reach its buttons. (The game's own panels that wait
+    // for an answer let it go themselves when they open.)
+    if (pointerLocked() && (AdOverlayView::showing() ||
+                            (!touch_.shown(engine_.world()) && touch_.screenTaken())))
+        releasePointerLock();
     if (!paused_) {
         if (recorder_) recorder_->frame(seconds, size_);
         input_.writeAxes(engine_.world());
@@ -97,6 +102,10 @@ void WindowGame::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
         if (capturePointer(e)) return;
         break;
+    case SDL_MOUSEMOTION:
+        // The jump of the cursor to the window's centre as the capture begins is not a look.
+        if (lookSettling_ > 0) return;
+        break;
     default: break;
     }
     if (paused_) return;
@@ -117,6 +126,8 @@ bool WindowGame::capturePointer(const SDL_Event& e) {
     const UiSystem* ui = UiSystem::currentOrNull();
     if (ui && ui->hitTest(p)) return false;
     lockPointer();
+    // The rest of this frame's events and the next frame's: the click itself turns nothing.
+    lookSettling_ = 2;
     input_.releaseMouseFinger();
     if (recorder_) recorder_->releaseMouseFinger();
     return true;

@@ -83,6 +83,7 @@ private:
     std::unique_ptr<GameAudio> sound_;
     glm::ivec2 size_{0, 0};
     bool paused_ = false;
+    int lookSettling_ = 0;  // frames' worth of event batches whose mouse motion is ignored
     bool closed_ = false;
     FrameRateOverlay frameRate_;
     UnsavedNotice unsaved_;

@@ -5,6 +5,7 @@
 
 #include "game_flow/LevelBrief.h"
 #include "game_flow/LevelScript.h"
+#include "game_flow/ModalPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/World.h"
@@ -26,7 +27,7 @@ ND_COMPONENT(MissionUI) {
 // texts must have one for the level: without it the panel stays open with what the text element
 // holds, and says so once. An empty level (no brief, no list) shows the element's own text.
 void MissionUI::start() {
-    World::guarded(&gameObject(), this, "start", [&] { panelMission->setActive(true); });
+    World::guarded(&gameObject(), this, "start", [&] { ModalPanel::show(*panelMission); });
     World::guarded(&gameObject(), this, "start", [&] {
         const int level = currentLevel();
         if (LevelBrief* brief = LevelBrief::current.tryGet(); brief && level >= 1)
@@ -39,8 +40,9 @@ void MissionUI::start() {
     });
 }
 
-void MissionUI::btnCloseBriefing() { panelMission->setActive(false); }
+// The panel is a modal one: opened while a dialog is up, it waits for the dialog's close.
+void MissionUI::btnCloseBriefing() { ModalPanel::hide(*panelMission); }
 
-void MissionUI::btnOpenBriefing() { panelMission->setActive(true); }
+void MissionUI::btnOpenBriefing() { ModalPanel::show(*panelMission); }
 
 }  // namespace nd

@@ -2,6 +2,7 @@
 
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelEvents.h"
+#include "game_flow/ModalPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -22,9 +23,11 @@ ND_COMPONENT(dialoges) {
         .op("Dialogesoff", &dialoges::Dialogesoff);
 }
 
+// A dialog is a modal panel: one shown while another panel is open waits for its turn.
 void dialoges::shows(Ref<GameObject>& box, bool on, const char* operation) {
     if (!on && !box) return;
-    World::guarded(&gameObject(), this, operation, [&] { box->setActive(on); });
+    World::guarded(&gameObject(), this, operation,
+                   [&] { on ? ModalPanel::show(*box) : ModalPanel::hide(*box); });
 }
 
 void dialoges::controls(bool on, const char* operation) {

@@ -7,6 +7,7 @@
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
+#include "game_flow/ModalPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -40,6 +41,10 @@ ND_COMPONENT(NeighbourAi) {
         .field("EnemyNewDestination", &NeighbourAi::EnemyNewDestination)
         .field("IsEnemy", &NeighbourAi::IsEnemy)
         .field("OffmeshLinks", &NeighbourAi::OffmeshLinks)
+        .field("patrolPoints", &NeighbourAi::patrolPoints)
+        .field("NoticedCue", &NeighbourAi::NoticedCue)
+        .field("noticeLead", &NeighbourAi::noticeLead)
+        .field("noticedCueTime", &NeighbourAi::noticedCueTime)
         .op("Patrolll", &NeighbourAi::Patrolll)
         .op("Chasee", &NeighbourAi::Chasee)
         .op("Attack", &NeighbourAi::Attack)
@@ -53,6 +58,7 @@ namespace {
 constexpr const char* kPlayerTag = "Player";
 
 float frameTime() { return Engine::current().time().deltaTime; }
+float gameTime() { return float(Engine::current().time().time); }
 
 // Height of the neighbour's eyes above its feet, for the line of sight of a catch.
 constexpr float kEyeHeight = 1.5f;
@@ -144,9 +150,21 @@ void NeighbourAi::update() {
     // The player may have been hidden when the neighbour was created (a level's opening).
     findTarget();
     if (!Target) return;
+    if (heldByPanel()) {
+        hold();
+        return;
+    }
+    const NeighbourAii before = enemyState;
     if (enemyState == NeighbourAii::PATROL) Patrolll();
     if (enemyState == NeighbourAii::CHASE) Chasee();
     if (enemyState == NeighbourAii::ATTACK && IsEnemy) Attack();
+    // A chase begun now (or set by a level since the last frame) is his noticing the player.
+    if (enemyState != NeighbourAii::PATROL &&
+        (before == NeighbourAii::PATROL || lastState_ == NeighbourAii::PATROL))
+        noticeChase();
+    lastState_ = enemyState;
+    if (NoticedCue && NoticedCue->activeSelf() && gameTime() - noticedAt_ > noticedCueTime)
+        NoticedCue->setActive(false);
 
     // A level without a catch answers.
     if (tellLevel(LevelEvent::NeighbourCatching, {}, this) || !AttackCamera || !AttackCamera->activeInHierarchy()) return;
@@ -196,6 +214,13 @@ void NeighbourAi::SetNewRandomDestination() {
     if (isEnemyFeelFear) {
         enemyState = NeighbourAii::CHASE;
         navAgent->setDestination(EnemyNewDestination->transform().position());
+        return;
+    }
+    // The level's first patrol goals, in order, before the random ones.
+    while (nextPatrolPoint_ < patrolPoints.size()) {
+        const Ref<GameObject>& point = patrolPoints[nextPatrolPoint_++];
+        if (!point) continue;
+        navAgent->setDestination(point->transform().position());
         return;
     }
     Random& random = Random::global();
@@ -264,6 +289,36 @@ void NeighbourAi::Attack() {
     }
     if (distanceToPlayer() > attack_Distance + chase_After_Attack_Distance)
         enemyState = NeighbourAii::CHASE;
+}
+
+bool NeighbourAi::heldByPanel() { return ModalPanel::anyOpen(); }
+
+// Standing still where he is: no walking, no turning to a new state, no catch.
+void NeighbourAi::hold() {
+    if (!navAgent) return;
+    navAgent->setVelocity({0, 0, 0});
+    navAgent->setStopped(true);
+    setAnimBool("walk", false);
+    setAnimBool("run", false);
+}
+
+// He has noticed the player: the cue shows, and the catch waits its lead.
+void NeighbourAi::noticeChase() {
+    if (!IsEnemy || isEnemyFeelFear) return;
+    noticedAt_ = gameTime();
+    if (NoticedCue) NoticedCue->setActive(true);
+}
+
+// A player in his reach is noticed at once, if he had not yet.
+void NeighbourAi::noticeInReach() {
+    if (enemyState != NeighbourAii::PATROL || !IsEnemy) return;
+    enemyState = NeighbourAii::CHASE;
+    lastState_ = enemyState;
+    noticeChase();
+}
+
+bool NeighbourAi::catchDue() const {
+    return noticedAt_ >= 0 && gameTime() - noticedAt_ >= noticeLead;
 }
 
 bool NeighbourAi::seesPlayer() const {
@@ -359,17 +414,26 @@ void NeighbourAi::fireAttackTrigger() {
 // The catch: the level's attack trigger, the attack view and the caught sequence, once.
 void NeighbourAi::catchPlayer() {
     if (caught_) return;
+    if (NoticedCue) NoticedCue->setActive(false);
     fireAttackTrigger();
     showAttackView();
     startSequence(EnableCaughtAnim());
 }
 
+// A player he has not noticed yet is noticed first: the catch waits for the notice's lead (a
+// held-back entry catches from the volume once the lead is over). Nothing catches while a panel
+// holds him.
 void NeighbourAi::onTriggerEnter(const Contact& contact) {
     if (!contact.other || !contact.other->compareTag(kPlayerTag)) return;
     findTarget();
     // A trigger volume reaches through a thin wall or a closed door; a catch needs the player
     // in plain reach. Staying in the volume tries again every step.
-    if (!seesPlayer()) return;
+    if (heldByPanel() || !seesPlayer()) return;
+    if (!catchDue()) {
+        noticeInReach();
+        catchWaiting_ = true;  // the entry catches once the lead is over
+        return;
+    }
     catchPlayer();
 }
 
@@ -379,14 +443,30 @@ void NeighbourAi::onTriggerEnter(const Contact& contact) {
 void NeighbourAi::onTriggerStay(const Contact& contact) {
     if (caught_ || !contact.other || !contact.other->compareTag(kPlayerTag)) return;
     findTarget();
-    if (!seesPlayer()) return;
+    if (heldByPanel() || !seesPlayer()) return;
+    if (!catchDue()) {
+        // Not caught before he has noticed the player and the lead is over.
+        noticeInReach();
+        return;
+    }
+    if (catchWaiting_) {
+        catchWaiting_ = false;
+        catchPlayer();
+        return;
+    }
     if (anim) anim->setTrigger("Attack");
     if (AttackCamera && !AttackCamera->activeSelf()) showAttackView();
 }
 
 void NeighbourAi::onTriggerExit(const Contact& contact) {
     if (!contact.other || !contact.other->compareTag(kPlayerTag)) return;
+    catchWaiting_ = false;
     enemyState = NeighbourAii::CHASE;
+}
+
+// Hidden or caught, he has nothing more to tell the player.
+void NeighbourAi::onDisable() {
+    if (GameObject* cue = NoticedCue.tryGet()) cue->setActive(false);
 }
 
 Sequence NeighbourAi::EnableCaughtAnim() {

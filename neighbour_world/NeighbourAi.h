@@ -11,6 +11,12 @@
 // distances, speeds, state, fear mode, GotHit) and by switching it off and on; while it is off
 // its agent keeps its last destination and speed, and the contact handlers still run.
 //
+// Fair play, for every level: while a panel that waits for the player's answer is open (a
+// dialog, the mission; ModalPanel) he stands still and catches nobody. When he starts to chase
+// (he has noticed the player) `NoticedCue` shows for a moment, and no catch comes sooner than
+// `noticeLead` seconds after it. His first patrol goals may be given (`patrolPoints`, walked in
+// that order, one each patrol period) before the random ones.
+//
 // With IsEnemy off the same component drives a friendly follower: it follows the player, stands
 // idle within reach and never attacks.
 #include <cstdint>
@@ -39,6 +45,10 @@ public:
     // Seconds from the catch to the caught view, and from there to the lost level.
     static constexpr float kCaughtViewDelay = 4.0f;
     static constexpr float kGameOverDelay = 5.0f;
+    // Seconds from his noticing the player to the first moment he may catch them, and how long
+    // the cue that he has noticed them stays.
+    static constexpr float kNoticeLead = 0.8f;
+    static constexpr float kNoticedCueTime = 2.5f;
 
     NeighbourAii enemyState = NeighbourAii::PATROL;
     float walkSpeed = 0.5f;
@@ -59,10 +69,15 @@ public:
     Ref<GameObject> EnemyNewDestination;
     bool IsEnemy = true;
     Ref<GameObject> OffmeshLinks;
+    std::vector<Ref<GameObject>> patrolPoints;
+    Ref<GameObject> NoticedCue;
+    float noticeLead = kNoticeLead;
+    float noticedCueTime = kNoticedCueTime;
 
     void awake() override;
     void start() override;
     void update() override;
+    void onDisable() override;
 
     void onTriggerEnter(const Contact& contact) override;
     void onTriggerStay(const Contact& contact) override;
@@ -86,6 +101,10 @@ public:
     GameObject* target() const { return Target.tryGet(); }
     // Nothing solid stands between the neighbour and the player's body.
     bool seesPlayer() const;
+    // Whether he is standing still for an open panel.
+    static bool heldByPanel();
+    // Game time he last noticed the player (started a chase); negative before.
+    float noticedAt() const { return noticedAt_; }
 
 private:
     float distanceToPlayer() const;
@@ -98,6 +117,10 @@ private:
     void placeView(GameObject& view, const Vec3& subject, std::initializer_list<Vec3> wanted) const;
     void showAttackView();
     void showCaughtView();
+    void hold();
+    void noticeChase();
+    void noticeInReach();
+    bool catchDue() const;
 
     Ref<Animator> anim;
     Ref<NavMeshAgent> navAgent;
@@ -106,6 +129,10 @@ private:
     Ref<GameObject> Target;
     bool caught_ = false;
     std::optional<Vec3> lungeTo_;  // where the catch's lunge ends
+    NeighbourAii lastState_ = NeighbourAii::PATROL;
+    float noticedAt_ = -1;
+    bool catchWaiting_ = false;
+    std::size_t nextPatrolPoint_ = 0;
 };
 
 }  // namespace nd

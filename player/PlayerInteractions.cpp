@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/World.h"
+#include "platform/core/Time.h"
 #include "platform/effects/OutlineHighlight.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/TouchControls.h"
@@ -63,6 +64,7 @@ ND_COMPONENT(PlayerInteractions) {
         .field("ThrowButton", &PlayerInteractions::ThrowButton)
         .field("FireButton", &PlayerInteractions::FireButton)
         .field("TorchLight", &PlayerInteractions::TorchLight)
+        .field("KeyTakenMsg", &PlayerInteractions::KeyTakenMsg)
         .field("IsWhiteKeyinHand", &PlayerInteractions::IsWhiteKeyinHand)
         .field("IsTorchInHand", &PlayerInteractions::IsTorchInHand)
         .field("batterycount", &PlayerInteractions::batterycount)
@@ -276,27 +278,34 @@ void PlayerInteractions::update() {
     if (!physics || !camera) return;
     const Transform& eye = camera->transform();
     hit = physics->raycast(eye.position(), eye.forward(), Raycastrange);
+    GameObject* aimed = hit && hit->object ? targetOf(*hit->object) : nullptr;
+    keepMessage(aimed);
     if (!hit || !hit->object) return;
-    GameObject& target = *hit->object;
 
     setShown(DrawlBtn, false);
     const auto& rows = rowsByTag();
-    const auto found = rows.find(target.tag());
-    if (found == rows.end()) {
+    if (!aimed) {
+        outlineAimed(nullptr);
         setShown(DrawlBtn, false);
         setShown(PickUpButton, false);
         return;
     }
-    const Row row = found->second;
+    GameObject& target = *aimed;
+    const Row row = rows.find(target.tag())->second;
     if (row == Row::Drawl) {
         setShown(DrawlBtn, true);
+        outlineAimed(&target);
         DrawlObj = &target;
         return;
     }
     // Over x and y only, as the game measures it.
     const Vec3 a = transform().position(), b = target.transform().position();
-    if (!(std::hypot(a.x - b.x, a.y - b.y) < DetectedRange)) return;
+    if (!(std::hypot(a.x - b.x, a.y - b.y) < DetectedRange)) {
+        outlineAimed(nullptr);
+        return;
+    }
     setShown(PickUpButton, true);
+    outlineAimed(&target);
     nameAction(actionOf(row));
     if (TouchControls::instance().getKeyDown(kUseKey)) act(row, target);
 }
@@ -307,6 +316,61 @@ void PlayerInteractions::nameAction(const char* action) {
     GameObject* caption = control ? control->findChild("Caption") : nullptr;
     if (UiText* text = caption ? caption->getComponent<UiText>() : nullptr)
         if (text->text != action) text->text = action;
+}
+
+GameObject* PlayerInteractions::targetOf(GameObject& hitObject) {
+    const auto& rows = rowsByTag();
+    for (GameObject* o = &hitObject; o; o = o->parent())
+        if (rows.contains(o->tag())) return o;
+    return nullptr;
+}
+
+// ---- messages and the aimed outline ---------------------------------------------------------
+
+GameObject* PlayerInteractions::message() const {
+    GameObject* m = message_.tryGet();
+    return m && m->activeSelf() ? m : nullptr;
+}
+
+void PlayerInteractions::showMessage(const Ref<GameObject>& message, GameObject* about) {
+    GameObject* next = message.tryGet();
+    if (GameObject* shown = this->message(); shown && shown != next) shown->setActive(false);
+    message_ = next;
+    messageAbout_ = about;
+    messageShownAt_ = gameObject().world().time().time;
+    if (next) next->setActive(true);
+}
+
+// A message goes after its time, and a fixture's message as soon as the aim leaves the fixture.
+void PlayerInteractions::keepMessage(GameObject* aimed) {
+    GameObject* shown = message();
+    if (!shown) return;
+    const bool expired = gameObject().world().time().time - messageShownAt_ >= kMessageTime;
+    GameObject* about = messageAbout_.tryGet();
+    if (expired || (about && aimed != about)) {
+        shown->setActive(false);
+        message_.reset();
+        messageAbout_.reset();
+    }
+}
+
+// The outline the aim switched on goes when the aim moves on; one switched on by something
+// else (a hint) is left as it is.
+void PlayerInteractions::outlineAimed(GameObject* target) {
+    if (target == aimOutlined_.tryGet()) return;
+    if (GameObject* before = aimOutlined_.tryGet())
+        if (auto* h = before->getComponent<OutlineHighlight>()) h->setEnabled(false);
+    aimOutlined_.reset();
+    if (!target) return;
+    auto* h = target->getComponent<OutlineHighlight>();
+    if (!h) {
+        h = target->addComponent<OutlineHighlight>();
+        h->color = {1, 1, 1, 1};
+        h->setEnabled(false);
+    }
+    if (h->enabled()) return;
+    h->setEnabled(true);
+    aimOutlined_ = target;
 }
 
 void PlayerInteractions::batteryCheck() {
@@ -470,6 +534,7 @@ void PlayerInteractions::act(Row row, GameObject& target) {
             takeWithControls(target);
             FryPanTrue();
             removeTaken(target);
+            if (row == Row::StoreKeyWhite) showMessage(KeyTakenMsg, nullptr);
             break;
         case Row::Napkin: {
             taken(tag, target);
@@ -555,9 +620,9 @@ void PlayerInteractions::keyDoor(GameObject& door) {
         if (fps) fps->NoItemPose = true;
         setShown(PickUpButton, false);
         setShown(ThrowButton, false);
-        if (hints) setShown(hints->WrongKeyMsg, true);
+        if (hints) showMessage(hints->WrongKeyMsg, &door);
     } else {
-        if (hints) setShown(hints->PickKeyMsg, true);
+        if (hints) showMessage(hints->PickKeyMsg, &door);
     }
 }
 

@@ -8,6 +8,12 @@
 // The range test measures over x and y only (not z), as the game always has. An item that was
 // just taken is no longer a target: a second press within the 0.5 s before it goes would take
 // it twice (a battery counted twice, the item just taken dropped again).
+//
+// The aim forgives: a part of a fixture (the alarm's backplate, a door's panel) answers for the
+// fixture, the nearest tagged object above the part hit. The target a control would use is
+// outlined while it is aimed at. A message about a fixture ("Locked...") shows for a few seconds
+// and goes sooner when the player looks away from it or another message comes; one message at
+// a time.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -47,6 +53,7 @@ public:
     Ref<GameObject> ThrowButton;
     Ref<GameObject> FireButton;
     Ref<GameObject> TorchLight;
+    Ref<GameObject> KeyTakenMsg;  // "you have the white key"
     bool IsWhiteKeyinHand = false;
     bool IsTorchInHand = false;
     std::int32_t batterycount = 0;
@@ -99,6 +106,17 @@ public:
     Sequence WaitForOpenDoor();
     Sequence OpentoClosedDoor();
 
+    // Seconds a message stays unless the player looks away first.
+    static constexpr float kMessageTime = 3.0f;
+    // The message shown now (null when none), and what it is about (null for none in particular).
+    GameObject* message() const;
+    GameObject* messageAbout() const { return messageAbout_.tryGet(); }
+    // The object outlined because it is aimed at (null when none).
+    GameObject* aimOutlined() const { return aimOutlined_.tryGet(); }
+    // The fixture or item a part hit by the ray belongs to: itself or the nearest object above
+    // it whose tag has a row; null when none has.
+    static GameObject* targetOf(GameObject& hitObject);
+
     // The use key as the frame procedure reads it.
     static constexpr std::string_view kUseKey = "F";
     // True when the ray's target with this tag has a row: an item to take or a fixture to work.
@@ -128,8 +146,15 @@ private:
     SC_FPSController* controller() const;
     Camera* rayCamera() const;
     void setShown(const Ref<GameObject>& object, bool shown) const;
+    void showMessage(const Ref<GameObject>& message, GameObject* about);
+    void keepMessage(GameObject* aimed);
+    void outlineAimed(GameObject* target);
 
     Ref<Camera> camera_;
+    Ref<GameObject> message_;
+    Ref<GameObject> messageAbout_;
+    double messageShownAt_ = 0;
+    Ref<GameObject> aimOutlined_;
 };
 
 }  // namespace nd

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game_flow/ModalPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -188,8 +189,10 @@ void SC_FPSController::update() {
     const Vec3 right = transform().right();
     isRunning_ = input.getKey("LeftShift");
     const float speed = isRunning_ ? runningSpeed : walkingSpeed;
-    const float forwardSpeed = canMove ? speed * input.getAxis("Vertical") : 0.0f;
-    const float sideSpeed = canMove ? speed * input.getAxis("Horizontal") : 0.0f;
+    // While a panel waits for an answer the player stands still, as the neighbour does.
+    const bool free = canMove && !ModalPanel::anyOpen();
+    const float forwardSpeed = free ? speed * input.getAxis("Vertical") : 0.0f;
+    const float sideSpeed = free ? speed * input.getAxis("Horizontal") : 0.0f;
     float vertical = moveDirection_.y;
     moveDirection_ = forward * forwardSpeed + right * sideSpeed;
 
@@ -217,13 +220,13 @@ void SC_FPSController::update() {
     // 9-11: jump, gravity, the move.
     CharacterController* mover = characterController_.tryGet();
     const bool grounded = mover && mover->isGrounded();
-    if (input.getKey("Space") && canMove && grounded) vertical = jumpSpeed;
+    if (input.getKey("Space") && free && grounded) vertical = jumpSpeed;
     if (!grounded) vertical -= gravity * dt;
     moveDirection_.y = vertical;
     if (mover) mover->move(moveDirection_ * dt);
 
     // 12: look, per frame and not scaled by the frame time.
-    if (canMove) {
+    if (free) {
         rotationX_ = std::clamp(rotationX_ - input.getAxis("Mouse Y") * lookSpeed, -lookXLimit,
                                 lookXLimit);
         applyPitch();

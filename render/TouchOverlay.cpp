@@ -83,6 +83,7 @@ bool TouchOverlay::shown(const World& world) const {
         if (!screenTaken && o.activeInHierarchy() && takesTheScreen(o)) screenTaken = true;
     });
     buttonsShown_ = !sceneButtons;
+    screenTaken_ = screenTaken;
     if (screenTaken) return false;
     return !shownWhen_ || shownWhen_(world);
 }

@@ -40,6 +40,8 @@ public:
     void setShownWhen(std::function<bool(const World&)> predicate);
     bool shown(const World& world) const;
     bool buttonsShown() const { return buttonsShown_; }
+    // Whether a panel took the whole screen when shown() last looked.
+    bool screenTaken() const { return screenTaken_; }
 
     // True when the overlay took the finger.
     bool fingerDown(std::int64_t finger, glm::vec2 point);
@@ -70,6 +72,7 @@ private:
 
     std::vector<Button> buttons_;
     mutable bool buttonsShown_ = true;  // follows the world each time shown() asks
+    mutable bool screenTaken_ = false;
     std::map<std::int64_t, Finger> fingers_;
     std::function<bool(const World&)> shownWhen_;
     glm::vec2 screen_{1280, 720};

@@ -1020,8 +1020,9 @@ def build():
                   obj("Handle", [-0.09, 1.1, 1.15], comps=[renderer("metal", [0.04, 0.5, 0.04], static=False)])]))
 
     # The fire alarm on the hall's west wall by the stair foot.
+    # Its collider takes in the backplate: the whole fixture answers the aim.
     fx.add(obj("FireAlarm", [10.15, GROUND + 1.45, 6.5], tag="FireAlaram", comps=[
-        collider([0.14, 0.3, 0.3]),
+        collider([0.14, 0.42, 0.42]),
         renderer("red", [0.1, 0.26, 0.26], static=False),
         {"class": "AudioSource", "fields": {"clip": "alarm"}}],
         children=[obj("panel", [-0.02, 0, 0], comps=[

@@ -98,10 +98,10 @@ def hud():
     ])
 
     # Messages show just under the aim dot, clear of the mission panel and the top row.
-    def message(name, text, colour=PAPER):
+    def message(name, text, colour=PAPER, pos=(0, -110)):
         return sheet(name, "panel_note", (600, 80), [
             label("Text", text, (0, 0), (560, 64), font=BODY, colour=colour)],
-            pos=(0, -110), active=False)
+            pos=pos, active=False)
 
     mission = sheet("panelMission", "panel_banner", (620, 150), [
         node("Flag", [rect((24, -14), (36, 36), anchor=(0, 1), pivot=(0, 1)),
@@ -114,7 +114,8 @@ def hud():
                                       SMALL, "UpperLeft", MUTED)]),
         wide_button("btnCloseBriefing", "OK", (-20, 18), (130, 56), anchor=(1, 0), pivot=(1, 0),
                     colour=TEAL, on_click=[("/MissionUI", "MissionUI.btnCloseBriefing")]),
-    ], pos=(0, -120), anchor=(0.5, 1), pivot=(0.5, 1), active=False)
+    ], pos=(0, -120), anchor=(0.5, 1), pivot=(0.5, 1), active=False,
+        components=[{"class": "ModalPanel"}])
 
     hint_panel = sheet("HintPanel", "panel_hint", (640, 440), [
         label("Title", "Hint", (0, -14), (400, 56), anchor=(0.5, 1), pivot=(0.5, 1), font=TITLE),
@@ -123,7 +124,8 @@ def hud():
         # The level's pages (each with its "Show me" buttons) and pictures come in from the
         # level's root when it starts.
         node("Pictures", [rect((0, -22), (320, 210))]),
-    ], pos=(-80, -20), components=[{"class": "HintPanelManager"}, {"class": "ActiveSwitch"}])
+    ], pos=(-80, -20), components=[{"class": "HintPanelManager"}, {"class": "ActiveSwitch"},
+                                           {"class": "ModalPanel"}])
 
     # A panel that takes the screen: the dim (it takes every touch meant for the level behind)
     # and the panel picture with its heading; the buttons lie on the dim, over the picture.
@@ -205,6 +207,9 @@ def hud():
         message("WrongKeyMsg", "That key does not fit. Find the white key."),
         message("PickKeyMsg", "Locked. You need a key for this door."),
         message("YouMissedPan", "You missed!", colour=RED),
+        message("KeyTakenMsg", "You have the white key."),
+        # The neighbour's chase begins: said above the aim dot, before he can reach the player.
+        message("NoticedMsg", "He has seen you! Run!", colour=RED, pos=(0, 150)),
         mission, hint_panel, pause, win, lose,
         notice("InternetNotAvailable", "No internet", "Connect to the internet to skip a level."),
         notice("AdsNotAvailable", "No video yet", "Try again in a moment."),
@@ -262,7 +267,7 @@ def game_play(existing):
         player["overrides"] = [{"components": {"PlayerInteractions": {
             "PickUpButton": controls + "PickUpButton", "ThrowButton": controls + "ThrowButton",
             "FireButton": controls + "FireButton", "DrawlBtn": controls + "DrawlBtn",
-            "TVSound": "/House/Fixtures/TVSound"}}}]
+            "TVSound": "/House/Fixtures/TVSound", "KeyTakenMsg": "/Canvas/KeyTakenMsg"}}}]
     world.append(player)
     world.append(enemy_stand_in())
     house_refs = {
@@ -287,10 +292,12 @@ def enemy_stand_in():
     a catch pose."""
     start = {"position": [22.2, 0, 7.2], "rotation": [0, 180, 0]}  # the house's NeighbourStart
     if os.path.exists(os.path.join(SCENES, "prefabs", "Neighbour.json")):
-        # Where he runs when he is frightened (the front garden, by his flee point).
+        # Where he runs when he is frightened (the front garden, by his flee point), and the
+        # cue that he has noticed the player.
         return {"prefab": "Neighbour", "name": "Enemy", "transform": start, "overrides": [
             {"components": {"NeighbourAi": {
-                "EnemyNewDestination": "/House/Places/EnemyNewDestination"}}}]}
+                "EnemyNewDestination": "/House/Places/EnemyNewDestination",
+                "NoticedCue": "/Canvas/NoticedMsg"}}}]}
     actor = neighbour_actor("Enemy", [key(0, start["position"], start["rotation"])])
     body = node("Body", children=actor["children"])
     # The catch: the same man reaching forward with both arms.

@@ -40,6 +40,8 @@ public:
     bool alive() const { return life_->alive; }
     // Part of the running world (not a tree still being read or copied).
     bool inScene() const { return inScene_; }
+    // Torn down (removed, or its screen unloaded) and waiting to be freed.
+    bool beingRemoved() const { return removing_; }
 
     GameObject* parent() const { return parent_; }
     void setParent(GameObject* parent, bool keepWorldPose = true);

@@ -259,7 +259,8 @@ def dialog_box(name, text, close_calls, view=None):
         extra.append(node("View", [{"class": "Camera", "fields": {"priority": 5,
                                                                   "fieldOfView": 62}}],
                           transform={"position": list(view[0]), "rotation": list(view[1])}))
-    return node(name, [rect((-70, -80), (620, 220)), image(PANEL, sprite="panel_dialog")],
+    return node(name, [rect((-70, -80), (620, 220)), image(PANEL, sprite="panel_dialog"),
+                       {"class": "ModalPanel"}],
                 extra + [
         label("Text", text, (-10, 38), (560, 124), font=BODY),
         wide_button("btnClose", "OK", (-24, 20), (160, 56), anchor=(1, 0), pivot=(1, 0),

@@ -4,43 +4,88 @@
 
 #include "LevelScreenFixture.h"
 #include "game_flow/LevelBrief.h"
+#include "game_flow/ModalPanel.h"
+#include "platform/services/PointerLock.h"
 
 namespace ndtest {
 
 using GuidanceTest = LevelScreenFixture;
 
-// Which boxes stay shown after a run of operations, and whether the on-screen controls do.
+// Which boxes stay shown after a run of operations, which wait for their turn (one panel at a
+// time), and whether the on-screen controls show. The mission panel is closed first.
 TEST_F(GuidanceTest, DialogsShowAndHideByLevel) {
     struct Case {
         int level;
         std::vector<const char*> ops;
-        const char* shown;  // '1'..'4' for the boxes left shown
+        const char* shown;    // '1'..'4' for the boxes left shown
+        const char* waiting;  // and for those waiting behind the open one
         bool controls;
     };
     const Case cases[] = {
-        {1, {"Dialoge1On"}, "1", true},  // dialog 1 leaves the controls as they are
-        {1, {"Dialoge2On"}, "2", false},
-        {1, {"Dialoge3On"}, "3", false},
-        {1, {"Dialoge4On", "Dialoge1On"}, "14", false},
-        {6, {"Dialoge4On", "Dialoge1On"}, "1", false},  // level 6 keeps dialog 4 away
-        {6, {"Dialoge4On", "Dialoge3On"}, "3", false},
-        {3, {"Dialoge4On", "Dialogesoff"}, "", true},
-        {18, {"Dialoge4On", "Dialogesoff"}, "", true},
-        {17, {"Dialoge4On", "Dialogesoff"}, "4", true},
-        {1, {"Dialoge1On", "Dialoge3On", "Dialogesoff"}, "", true},
+        {1, {"Dialoge1On"}, "1", "", true},  // dialog 1 leaves the controls as they are
+        {1, {"Dialoge2On"}, "2", "", false},
+        {1, {"Dialoge3On"}, "3", "", false},
+        {1, {"Dialoge4On", "Dialoge1On"}, "4", "1", false},
+        {6, {"Dialoge4On", "Dialoge1On"}, "1", "", false},  // level 6 keeps dialog 4 away
+        {6, {"Dialoge4On", "Dialoge3On"}, "3", "", false},
+        {3, {"Dialoge4On", "Dialogesoff"}, "", "", true},
+        {18, {"Dialoge4On", "Dialogesoff"}, "", "", true},
+        {17, {"Dialoge4On", "Dialogesoff"}, "4", "", true},
+        {17, {"Dialoge4On", "Dialoge2On", "Dialogesoff"}, "4", "", true},  // 2 withdrawn
+        {1, {"Dialoge1On", "Dialoge3On", "Dialogesoff"}, "", "", true},
     };
     for (const Case& c : cases) {
         play(c.level);
+        engine.world().findObjectOfType<nd::MissionUI>()->btnCloseBriefing();
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + c.ops.back());
         for (const char* op : c.ops) nd::callOperation(dialogs(), op);
-        const std::string shown = c.shown;
-        EXPECT_EQ(dialogs().Dialouge1->activeSelf(), shown.find('1') != std::string::npos);
-        EXPECT_EQ(dialogs().Dialouge2->activeSelf(), shown.find('2') != std::string::npos);
-        EXPECT_EQ(dialogs().Dialouge3->activeSelf(), shown.find('3') != std::string::npos);
-        EXPECT_EQ(dialogs().Dialouge4->activeSelf(), shown.find('4') != std::string::npos);
+        const std::string shown = c.shown, waiting = c.waiting;
+        const nd::Ref<nd::GameObject>* boxes[] = {&dialogs().Dialouge1, &dialogs().Dialouge2,
+                                                  &dialogs().Dialouge3, &dialogs().Dialouge4};
+        for (char k = '1'; k <= '4'; ++k) {
+            SCOPED_TRACE(std::string("dialog ") + k);
+            const nd::GameObject& box = **boxes[k - '1'];
+            EXPECT_EQ(box.activeSelf(), shown.find(k) != std::string::npos);
+            EXPECT_EQ(nd::ModalPanel::waiting(box), waiting.find(k) != std::string::npos);
+        }
         EXPECT_EQ(gm().playerControls->activeSelf(), c.controls);
     }
     EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
+// One panel at a time, in the order they were asked for, however each was shown: the mission
+// (open as the level starts), a dialog, the hint panel shown by its switch. Each lets go of the
+// captured pointer as it opens; one hidden while waiting never opens.
+TEST_F(GuidanceTest, OnePanelAtATimeInTheOrderAskedFor) {
+    play(1);
+    nd::GameObject& mission = *engine.world().findObjectOfType<nd::MissionUI>()->panelMission;
+    nd::GameObject& hintPanel = *engine.world().resolvePath("/Canvas/HintPanel")[0];
+    hintPanel.addComponent<nd::ModalPanel>();
+    ASSERT_EQ(nd::ModalPanel::openPanel(), &mission);
+    nd::lockPointer();
+    dialogs().Dialoge1On();
+    hintPanel.setActive(true);
+    dialogs().Dialoge2On();  // hides dialog 1, waiting or not
+    EXPECT_TRUE(nd::pointerLocked()) << "nothing new opened";
+    EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
+    EXPECT_FALSE(nd::ModalPanel::waiting(*dialogs().Dialouge1));
+    EXPECT_FALSE(hintPanel.activeSelf());
+    EXPECT_TRUE(nd::ModalPanel::waiting(hintPanel));
+
+    const std::vector<nd::GameObject*> order{&hintPanel, dialogs().Dialouge2.get()};
+    nd::GameObject* closing = &mission;
+    for (nd::GameObject* next : order) {
+        SCOPED_TRACE(next->name());
+        nd::lockPointer();
+        nd::ModalPanel::hide(*closing);
+        EXPECT_EQ(nd::ModalPanel::openPanel(), next);
+        EXPECT_TRUE(next->activeSelf());
+        EXPECT_FALSE(nd::pointerLocked());
+        closing = next;
+    }
+    nd::ModalPanel::hide(*closing);
+    EXPECT_FALSE(nd::ModalPanel::anyOpen());
+    EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
 }
 
 TEST_F(GuidanceTest, ClosingADialogRestartsTimeAndABoxTheLevelLacksIsNoFault) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "NeighbourWorld.h"
+#include "game_flow/ModalPanel.h"
 
 namespace ndtest {
 
@@ -211,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
 // once.
 TEST_F(NeighbourAiTest, TheCaughtSequenceEndsTheLevelOnce) {
     start(1, {-2.2f, 0, 0});
+    ai->noticeLead = 0;  // the lead before a catch has a test of its own
     seconds(0.1f);  // the catch falls within these frames
     ASSERT_TRUE(ai->caught());
     EXPECT_TRUE(anim().isTriggerSet("Attack"));
@@ -236,6 +238,92 @@ TEST_F(NeighbourAiTest, TheCaughtSequenceEndsTheLevelOnce) {
     EXPECT_TRUE(caughtAnim->activeInHierarchy()) << "the loss stands over the caught view";
     gm().LevelComplete();
     EXPECT_FALSE(shown("/Canvas/pnLevelComplete"));
+}
+
+// A shown object of the running world, hidden.
+nd::GameObject* hiddenObject(nd::World& w, const char* name) {
+    nd::GameObject* o = w.createObject(name);
+    o->setActive(false);
+    return o;
+}
+
+// The cue shows the moment he notices the player, from afar or walked into while he patrols;
+// the player in his reach is caught only once the lead since then is over, and the cue goes
+// with the catch.
+TEST_F(NeighbourAiTest, TheCueOfHisNoticeComesBeforeTheCatch) {
+    for (const bool fromAfar : {true, false}) {
+        SCOPED_TRACE(fromAfar ? "noticed from afar" : "walked into");
+        enemyStart = {-3, 0, 0};
+        start(1, {-3, 0, 3});
+        ai->chase_Distance = ai->current_Chase_Distance = fromAfar ? 10 : 0.1f;
+        ai->walkSpeed = ai->runSpeed = 0;
+        nd::GameObject* cue = hiddenObject(engine.world(), "NoticedCue");
+        ai->NoticedCue = cue;
+        ai->enemyState = NeighbourAii::PATROL;
+        frames(2);
+        EXPECT_EQ(ai->enemyState, fromAfar ? NeighbourAii::CHASE : NeighbourAii::PATROL);
+        EXPECT_EQ(cue->activeSelf(), fromAfar);
+        put({-2.2f, 0, 0});
+        frames(2);
+        EXPECT_TRUE(cue->activeSelf());
+        seconds(ai->noticeLead - 0.1f);
+        EXPECT_FALSE(ai->caught()) << "not before the lead";
+        seconds(0.2f);
+        EXPECT_TRUE(ai->caught());
+        EXPECT_FALSE(cue->activeSelf());
+    }
+}
+
+// While a panel waits for an answer he stands where he is and catches nobody, even a player in
+// his reach; once it is closed he goes on. The cue, out of reach, goes after its time.
+TEST_F(NeighbourAiTest, APanelOpenHoldsHimStill) {
+    enemyStart = {-5, 0, -2};
+    start(1, {5.5f, 0, 2.5f});  // beyond his chase distance, behind the door
+    nd::GameObject* cue = hiddenObject(engine.world(), "NoticedCue");
+    ai->NoticedCue = cue;
+    nd::GameObject* panel = hiddenObject(engine.world(), "Panel");
+    nd::ModalPanel::show(*panel);
+    ASSERT_TRUE(nd::ModalPanel::anyOpen());
+    const nd::Vec3 at = enemyAt();
+    seconds(2);
+    EXPECT_EQ(enemyAt(), at);
+    put({-4.5f, 0, -2});  // in his reach
+    seconds(2);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::PATROL) << "nothing noticed under the panel";
+    EXPECT_FALSE(ai->caught());
+    EXPECT_FALSE(cue->activeSelf());
+
+    nd::ModalPanel::hide(*panel);
+    frames(2);
+    EXPECT_EQ(ai->enemyState, NeighbourAii::CHASE);
+    EXPECT_TRUE(cue->activeSelf());
+    // Away again at once: the cue goes after its time.
+    ai->runSpeed = 0;
+    put({5.5f, 0, 2.5f});
+    seconds(ai->noticedCueTime + 0.1f);
+    EXPECT_FALSE(cue->activeSelf());
+    EXPECT_FALSE(ai->caught());
+}
+
+// The level's first patrol goals come before the random ones, one each patrol period.
+TEST_F(NeighbourAiTest, ItWalksTheGivenPatrolPointsFirst) {
+    enemyStart = {-5, 0, -2};
+    start(1, {5.5f, 0, 2.5f});
+    std::vector<nd::Vec3> points{{-4, 0, 2}, {-2, 0, -2}};
+    for (const nd::Vec3& p : points) {
+        nd::GameObject* marker = engine.world().createObject("Point");
+        marker->transform().setPosition(p);
+        ai->patrolPoints.emplace_back(marker);
+    }
+    ai->walkSpeed = 0;
+    ai->patrol_for_this_time = 3;
+    ai->chase_Distance = ai->current_Chase_Distance = 1;
+    seconds(3.1f);  // the period begun at the start ends: the first point is the goal
+    ai->walkSpeed = 3;
+    seconds(2.8f);
+    EXPECT_LT(glm::distance(enemyAt(), points[0]), 0.3f);
+    seconds(2.9f);
+    EXPECT_LT(glm::distance(enemyAt(), points[1]), 0.3f);
 }
 
 }  // namespace ndtest

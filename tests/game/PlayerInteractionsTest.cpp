@@ -5,6 +5,7 @@
 
 #include "neighbour_world/Door.h"
 #include "platform/core/Reflection.h"
+#include "platform/effects/OutlineHighlight.h"
 #include "platform/ui/UiText.h"
 
 #include "InteractionFixture.h"
@@ -130,6 +131,40 @@ TEST_F(InteractionFixture, UntaggedTargetsHideTheControlsAndTheSkyLeavesThem) {
     EXPECT_FALSE(shown(pi().PickUpButton));
 }
 
+// A part of a fixture (an untagged child with its own collider, the alarm's backplate) answers
+// for the fixture, and what the control would use is outlined while it is aimed at; the outline
+// goes when the aim moves on, but one a hint had switched on stays.
+TEST_F(InteractionFixture, TheWholeFixtureAnswersAndItsTargetIsOutlined) {
+    start(1);
+    nd::GameObject* alarm = ahead("FireAlaram", 1.0f, {0.05f, 0.05f, 0.05f});
+    alarm->transform().setPosition(alarm->transform().position() + nd::Vec3(0, 0.5f, 0));
+    nd::GameObject* plate = engine.world().createObject("Backplate", alarm);
+    plate->transform().setLocalPosition({0, -0.5f, 0});
+    plate->addComponent<nd::BoxCollider>()->size = {0.4f, 0.4f, 0.4f};
+    frames(1);
+    ASSERT_EQ(pi().hit->object, plate);
+    EXPECT_TRUE(shown(pi().PickUpButton));
+    EXPECT_EQ(pi().aimOutlined(), alarm);
+    EXPECT_TRUE(alarm->getComponent<nd::OutlineHighlight>()->enabled());
+
+    plate->transform().setLocalPosition({0, 5, 0});
+    nd::GameObject* wall = ahead("Untagged", 2.0f, {0.2f, 2, 2});
+    frames(1);
+    EXPECT_FALSE(shown(pi().PickUpButton));
+    EXPECT_EQ(pi().aimOutlined(), nullptr);
+    EXPECT_FALSE(alarm->getComponent<nd::OutlineHighlight>()->enabled());
+
+    nd::GameObject* apple = ahead("Apple", 1.0f);
+    auto* hinted = apple->addComponent<nd::OutlineHighlight>();
+    frames(1);
+    EXPECT_TRUE(shown(pi().PickUpButton));
+    EXPECT_EQ(pi().aimOutlined(), nullptr) << "already outlined by the hint";
+    apple->setTag("Untagged");
+    frames(1);
+    EXPECT_TRUE(hinted->enabled());
+    engine.world().destroyImmediate(wall);
+}
+
 TEST_F(InteractionFixture, ATakenItemIsNoTargetWhileItWaitsToGo) {
     start(5);
     ahead("Torch");
@@ -243,6 +278,36 @@ TEST_F(KeyDoor, EmptyHandedItAsksForTheKey) {
     EXPECT_TRUE(shown(hints().PickKeyMsg));
     EXPECT_FALSE(shown(hints().WrongKeyMsg));
     EXPECT_FALSE(doorAnim->getBool("OpenDoor"));
+}
+
+// The door's message goes after its few seconds when the player keeps looking at the door, at
+// once when they look away, and gives way to the next message.
+TEST_F(KeyDoor, ItsMessageGoesAfterAFewSecondsOrWhenTheAimLeaves) {
+    start(1);
+    placeDoor();
+    use();
+    EXPECT_EQ(pi().message(), hints().PickKeyMsg.get());
+    EXPECT_EQ(pi().messageAbout(), door);
+    const int messageFrames = int(nd::PlayerInteractions::kMessageTime * 60);
+    frames(messageFrames - 5);
+    EXPECT_TRUE(shown(hints().PickKeyMsg));
+    frames(6);
+    EXPECT_FALSE(shown(hints().PickKeyMsg));
+
+    use();
+    EXPECT_TRUE(shown(hints().PickKeyMsg));
+    fps().face(270, 0);
+    frames(1);
+    EXPECT_FALSE(shown(hints().PickKeyMsg));
+
+    fps().face(90, 0);
+    frames(1);
+    use();
+    pi().HandObject = &model("HandStoreKeyRed");
+    use();
+    EXPECT_FALSE(shown(hints().PickKeyMsg));
+    EXPECT_TRUE(shown(hints().WrongKeyMsg));
+    EXPECT_EQ(pi().message(), hints().WrongKeyMsg.get());
 }
 
 TEST_F(KeyDoor, TheRedKeyAfterTheWhiteIsTheWrongKey) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "game_flow/ModalPanel.h"
 
 namespace ndtest {
 namespace {
@@ -190,9 +191,18 @@ TEST_F(PlayerFixture, WalksAtItsSpeedAndJumpsFromTheGround) {
     EXPECT_LT(controller->moveDirection().y, 0) << "the landing speed is kept on the ground";
 }
 
-TEST_F(PlayerFixture, WithoutCanMoveOnlyGravityActs) {
+// Held (canMove off, or a panel open that waits for the player's answer): only gravity acts.
+class PlayerHeld : public PlayerFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayerHeld, OnlyGravityActs) {
+    const bool byPanel = GetParam();
     player->transform().setPosition({0, 2, 0});
-    controller->canMove = false;
+    nd::GameObject* panel = engine.world().createObject("Panel");
+    panel->setActive(false);
+    if (byPanel)
+        nd::ModalPanel::show(*panel);
+    else
+        controller->canMove = false;
     axis("Vertical", 1);
     axis("Horizontal", 1);
     axis("Mouse X", 30);
@@ -209,7 +219,11 @@ TEST_F(PlayerFixture, WithoutCanMoveOnlyGravityActs) {
     frames(5);
     EXPECT_NEAR(player->transform().position().y, 0, 0.05f) << "no jump";
     EXPECT_TRUE(anim->getBool("Idle")) << "the rest block runs";
+    nd::ModalPanel::hide(*panel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controller, PlayerHeld, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "ByAnOpenPanel" : "WithoutCanMove"; });
 
 TEST_F(PlayerFixture, MissingContentIsSaidOnceAtStart) {
     controller->anim.reset();

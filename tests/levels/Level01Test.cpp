@@ -70,7 +70,12 @@ TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
     seconds(3);
     EXPECT_TRUE(on(script->Cutscene1));
     engine.time().timeScale = 1;
+    // Its end waits for the mission panel read over it: one panel at a time, dialog 1 next.
     seconds(2.1f);
+    EXPECT_TRUE(on(script->Cutscene1));
+    EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
+    engine.world().findObjectOfType<nd::MissionUI>()->btnCloseBriefing();
+    seconds(0.05f);
     EXPECT_FALSE(on(script->Cutscene1));
     EXPECT_TRUE(dialogs().Dialouge1->activeSelf());
     EXPECT_FALSE(on(script->Player));  // the player stays away while dialog 1 shows

@@ -17,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scenefile/SceneLibrary.h"
 #include "platform/services/PointerLock.h"
+#include "game_flow/ModalPanel.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
@@ -284,6 +285,82 @@ TEST_F(WindowPlay, TapOnAShownButtonCallsItsOperation) {
     finger(SDL_FINGERUP, 6, centre);
     run(1);
     EXPECT_EQ(probe->calls, 1);
+}
+
+// The mouse as a desktop player uses it: a click into the view captures it for looking without
+// turning the view (the cursor's jump to the centre is no look); a dialog that opens lets it go,
+// and a click on the dialog's OK reaches the button; a panel that takes the screen lets it go too.
+TEST_F(WindowPlay, TheMouseCapturedForLookingStillClicksADialogsOk) {
+    const auto mouse = [](Uint32 type, glm::vec2 at, int xrel = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = int(at.x);
+            e.motion.y = int(kHeight - at.y);
+            e.motion.xrel = xrel;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = int(at.x);
+            e.button.y = int(kHeight - at.y);
+        }
+        SDL_PushEvent(&e);
+    };
+    // SDL's own order for a click: the finger it makes of the mouse, then the button.
+    const auto click = [&](glm::vec2 at, Uint32 fingerType, Uint32 buttonType) {
+        SDL_Event f{};
+        f.type = fingerType;
+        f.tfinger.touchId = SDL_MOUSE_TOUCHID;
+        f.tfinger.x = at.x / kWidth;
+        f.tfinger.y = 1 - at.y / kHeight;
+        SDL_PushEvent(&f);
+        mouse(buttonType, at);
+    };
+    const float before = yaw();
+    click(kLookAt, SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN);
+    mouse(SDL_MOUSEMOTION, {kWidth / 2.0f, kHeight / 2.0f}, 300);
+    run(1);
+    ASSERT_TRUE(nd::pointerLocked());
+    click(kLookAt, SDL_FINGERUP, SDL_MOUSEBUTTONUP);
+    mouse(SDL_MOUSEMOTION, kLookAt, 200);
+    run(2);
+    EXPECT_EQ(yaw(), before) << "the capturing click turned the view";
+    mouse(SDL_MOUSEMOTION, kLookAt, 20);
+    run(1);
+    EXPECT_NE(yaw(), before) << "looking works once captured";
+
+    auto* probe = engine.world().createObject("Probe")->addComponent<TapProbe>();
+    nd::GameObject* canvas = engine.world().createObject("Canvas");
+    canvas->addComponent<nd::UiCanvas>();
+    nd::GameObject* dialog = engine.world().createObject("Dialog", canvas);
+    dialog->setActive(false);
+    nd::GameObject* ok = engine.world().createObject("btnClose", dialog);
+    auto* place = ok->addComponent<nd::RectTransform>();
+    place->anchorMin = place->anchorMax = {0.5f, 0.5f, 0};
+    place->sizeDelta = {160, 56, 0};
+    ok->addComponent<nd::UiImage>();
+    const nd::ClassInfo* cls = nd::ClassRegistry::get().find<TapProbe>();
+    ok->addComponent<nd::UiButton>()->onClick.add(
+        {nd::Ref<nd::GameObject>(&probe->gameObject()), cls, cls->op("Hit"), {}});
+    nd::ModalPanel::show(*dialog);
+    run(1);
+    EXPECT_FALSE(nd::pointerLocked()) << "the dialog let the mouse go";
+    const glm::vec2 centre = nd::UiSystem::screenCenter(*ok);
+    click(centre, SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN);
+    click(centre, SDL_FINGERUP, SDL_MOUSEBUTTONUP);
+    run(1);
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_FALSE(nd::pointerLocked()) << "a click on the dialog captures nothing";
+    nd::ModalPanel::hide(*dialog);
+
+    // A panel over the whole screen (the pause, the win, the loss) lets it go as well.
+    nd::lockPointer();
+    nd::GameObject* dim = engine.world().createObject("Dim", canvas);
+    auto* full = dim->addComponent<nd::RectTransform>();
+    full->anchorMin = {0, 0, 0};
+    full->anchorMax = {1, 1, 0};
+    dim->addComponent<nd::UiImage>();
+    run(1);
+    EXPECT_FALSE(nd::pointerLocked());
 }
 
 TEST_F(WindowPlay, TouchButtonsHoldTheirKeys) {

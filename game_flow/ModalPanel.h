@@ -1,0 +1,48 @@
+#pragma once
+// A panel that waits for the player's answer: a dialog, the mission, the hint panel. One is open
+// at a time. A panel shown while another is open waits, hidden, and opens once the ones before
+// it have closed, in the order they were shown; however it was shown (a level script, a button,
+// a switch), since the rule is kept where the panel comes to life.
+//
+// While one is open the level stands still for the player and the neighbour (`anyOpen`): a
+// panel covering the view never leaves the neighbour free to walk up unseen. Opening a panel
+// lets go of the captured pointer, so that its buttons can be clicked at once.
+//
+// Panels are hidden and shown by their objects' active flags as always; `show` and `hide` only
+// add the waiting. A panel without the component gets it from `show`.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace nd {
+
+class ModalPanel : public Component {
+public:
+    // Shows `panel` now, or once the open panel and those waiting before it have closed.
+    static void show(GameObject& panel);
+    // Hides `panel`, whether open or waiting.
+    static void hide(GameObject& panel);
+    // Whether a panel is open now.
+    static bool anyOpen();
+    // The open panel's object, or null.
+    static GameObject* openPanel();
+    // Whether `panel` is waiting for its turn.
+    static bool waiting(const GameObject& panel);
+
+    // The same for scene events.
+    void Show() { show(gameObject()); }
+    void Hide() { hide(gameObject()); }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    static void openNext();
+
+    static inline Ref<ModalPanel> open_;
+    static inline std::vector<Ref<ModalPanel>> waiting_;
+    bool deferring_ = false;
+};
+
+}  // namespace nd
