@@ -250,14 +250,15 @@ def item(name, tag, pos, colour, rot=(0, 0, 0)):
 
 
 
-def dialog_box(name, text, close_calls, view=None):
+def dialog_box(name, text, close_calls, view=None, fov=62):
     """A dialog: a card to the left of the thumb controls, its text, and a close button. With
     `view` (position, rotation) it brings its own camera: the picture behind a dialog that shows
-    while the player is out of play."""
+    while the player is out of play (at the player's own eye and `fov`, the Player prefab's 70,
+    it is the first view of play, and closing the dialog moves nothing)."""
     extra = []
     if view:
         extra.append(node("View", [{"class": "Camera", "fields": {"priority": 5,
-                                                                  "fieldOfView": 62}}],
+                                                                  "fieldOfView": fov}}],
                           transform={"position": list(view[0]), "rotation": list(view[1])}))
     return node(name, [rect((-70, -80), (620, 220)), image(PANEL, sprite="panel_dialog"),
                        {"class": "ModalPanel"}],
