@@ -4,6 +4,8 @@
 #include "game_flow/LevelScript.h"
 #include "game_flow/ModalPanel.h"
 #include "levels/LevelStaging.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
@@ -35,6 +37,12 @@ ND_COMPONENT(Level1_Cutscene1) {
         .field("panel", &Level1_Cutscene1::panel)
         .field("HintKey", &Level1_Cutscene1::HintKey)
         .required()
+        .field("EnemyStart", &Level1_Cutscene1::EnemyStart)
+        .field("EnemyPatrolPoints", &Level1_Cutscene1::EnemyPatrolPoints)
+        .field("StoreRoomGlow", &Level1_Cutscene1::StoreRoomGlow)
+        .field("key_FootStep", &Level1_Cutscene1::key_FootStep)
+        .field("KeyGlow", &Level1_Cutscene1::KeyGlow)
+        .field("exit_FootStep", &Level1_Cutscene1::exit_FootStep)
         .field("Cutscene1Offtime", &Level1_Cutscene1::Cutscene1Offtime)
         .field("Cutscene2Offtime", &Level1_Cutscene1::Cutscene2Offtime)
         .op("Dialog1Close", &Level1_Cutscene1::Dialog1Close)
@@ -58,6 +66,7 @@ void Level1_Cutscene1::start() {
     show(*this, "start", Enemy, false);
     show(*this, "start", ClosedMainDoor, false);
     show(*this, "start", Cutscene1, true);
+    if (EnemyStart) staging::moveTo(*this, "start", Enemy, EnemyStart);
     startSequence(Cutscene1Off());
 }
 
@@ -75,6 +84,8 @@ void Level1_Cutscene1::Dialog1Close() {
     show(*this, "Dialog1Close", Enemy, true);
     show(*this, "Dialog1Close", ClosedMainDoor, false);
     show(*this, "Dialog1Close", fireAlarm_FootStep, true);
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Dialog1Close", Enemy, EnemyPatrolPoints);
 }
 
 void Level1_Cutscene1::CutScene2On() {
@@ -86,6 +97,8 @@ void Level1_Cutscene1::CutScene2On() {
     show(*this, "CutScene2On", StoreRoomDoor, false);
     show(*this, "CutScene2On", Cutscene2, true);
     staging::moveTo(*this, "CutScene2On", Enemy, EnemyTransFormPosition);
+    // From the landing he patrols at random: the goals at the back of the house are behind him.
+    if (!EnemyPatrolPoints.empty()) staging::setPatrolPoints(*this, "CutScene2On", Enemy, {});
     startSequence(Cutscene2Off());
 }
 
@@ -96,10 +109,33 @@ Sequence Level1_Cutscene1::Cutscene2Off() {
     show(*this, "Cutscene2Off", Player, true);
     show(*this, "Cutscene2Off", Enemy, true);
     staging::setChaseDistances(*this, "Cutscene2Off", Enemy, kChaseAfterCutscene2);
-    show(*this, "Cutscene2Off", LevelCompleteMagicEuraParticle, true);
-    show(*this, "Cutscene2Off", escape_FootStep, true);
     show(*this, "Cutscene2Off", ClosedMainDoor, true);
+    guideTo(Goal::StoreRoom);
     staging::step(*this, "Cutscene2Off", [] { dialoges::instance->Dialoge3On(); });
+}
+
+// The next goal is read off the house: the store room's door opened (its "OpenDoor"), the white
+// key taken (retagged at the press) or gone.
+void Level1_Cutscene1::update() {
+    if (goal_ == Goal::StoreRoom) {
+        const Animator* door = StoreRoomDoor ? StoreRoomDoor->getComponent<Animator>() : nullptr;
+        if (door && door->getBool("OpenDoor")) guideTo(Goal::Key);
+    } else if (goal_ == Goal::Key) {
+        const GameObject* key = HintKey.tryGet();
+        if (!key || !key->compareTag("StoreKeyWhite")) guideTo(Goal::Exit);
+    }
+}
+
+void Level1_Cutscene1::guideTo(Goal goal) {
+    goal_ = goal;
+    const char* op = "guideTo";
+    if (StoreRoomGlow) show(*this, op, StoreRoomGlow, goal == Goal::StoreRoom);
+    show(*this, op, escape_FootStep, goal == Goal::StoreRoom);
+    if (key_FootStep) show(*this, op, key_FootStep, goal == Goal::Key);
+    if (KeyGlow) show(*this, op, KeyGlow, goal == Goal::Key);
+    if (exit_FootStep) show(*this, op, exit_FootStep, goal == Goal::Exit);
+    if (goal == Goal::Key && HintKey) staging::outline(*this, op, HintKey, true);
+    if (goal == Goal::Exit) show(*this, op, LevelCompleteMagicEuraParticle, true);
 }
 
 void Level1_Cutscene1::KeyHintReward() { staging::outline(*this, "KeyHintReward", HintKey, true); }

@@ -48,21 +48,35 @@ void moveTo(Component& script, const char* operation, const Ref<GameObject>& obj
     });
 }
 
-// The neighbour is reached through its reflection table: both fields are the ones every level
-// script and reaction writes, by these names.
+namespace {
+
+// The neighbour's AI on `enemy`, reached through its reflection table (the fields every level
+// script and reaction writes, by their names), and one of its fields of the kind wanted.
+struct AiField {
+    Component* ai;
+    const FieldInfo* field;
+};
+
+AiField aiField(const Ref<GameObject>& enemy, const char* name, FieldKind kind) {
+    const ClassInfo* ai = ClassRegistry::get().find("NeighbourAi");
+    Component* c = ai ? enemy->getComponent(*ai) : nullptr;
+    if (!c)
+        throw std::runtime_error(std::string(enemy.label() ? enemy.label() : "object") + ": " +
+                                 enemy->path() + " has no NeighbourAi");
+    const FieldInfo* f = ai->field(name);
+    if (!f || f->type->kind != kind)
+        throw std::logic_error(std::string("NeighbourAi has no field ") + name + " of that kind");
+    return {c, f};
+}
+
+}  // namespace
+
 void setChaseDistances(Component& script, const char* operation, const Ref<GameObject>& enemy,
                        float distance) {
     step(script, operation, [&] {
-        const ClassInfo* ai = ClassRegistry::get().find("NeighbourAi");
-        Component* c = ai ? enemy->getComponent(*ai) : nullptr;
-        if (!c)
-            throw std::runtime_error(std::string(enemy.label() ? enemy.label() : "object") + ": " +
-                                     enemy->path() + " has no NeighbourAi");
         for (const char* name : {"chase_Distance", "current_Chase_Distance"}) {
-            const FieldInfo* f = ai->field(name);
-            if (!f || f->type->kind != FieldKind::Float)
-                throw std::logic_error(std::string("NeighbourAi has no float field ") + name);
-            *static_cast<float*>(f->address(c)) = distance;
+            const AiField f = aiField(enemy, name, FieldKind::Float);
+            *static_cast<float*>(f.field->address(f.ai)) = distance;
         }
     });
 }
@@ -82,6 +96,20 @@ void emptyHand(Component& script, const char* operation) {
     step(script, operation, [] {
         if (GameObject* hand = PlayerInteractions::instance->HandObject.tryGet()) hand->setActive(false);
         SC_FPSController::instance->NoItemPose = true;
+    });
+}
+
+void setPatrolPoints(Component& script, const char* operation, const Ref<GameObject>& enemy,
+                     const std::vector<Ref<GameObject>>& points) {
+    step(script, operation, [&] {
+        const AiField f = aiField(enemy, "patrolPoints", FieldKind::Array);
+        const TypeDesc& list = *f.field->type;
+        if (!list.element || list.element->kind != FieldKind::ObjectRef)
+            throw std::logic_error("NeighbourAi.patrolPoints is not a list of objects");
+        void* at = f.field->address(f.ai);
+        list.resize(at, points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            *static_cast<Ref<GameObject>*>(list.at(at, i)) = points[i];
     });
 }
 

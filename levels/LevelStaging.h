@@ -1,12 +1,13 @@
 #pragma once
 // What every level script does to its level: show and hide the objects its fields refer to,
-// switch outlines, move the neighbour, set the neighbour's chase distances. Each call is a step
+// switch outlines, move the neighbour, set the neighbour's chase distances and first patrol goals. Each call is a step
 // of its own behind the exception boundary, so missing scene content (a field the scene left
 // unset, an object without the component the step needs) is one error line naming the script's
 // object, its class and the field, and the script goes on with its next step.
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -64,5 +65,9 @@ void putOut(Component& script, const char* operation, const Ref<GameObject>& obj
 
 // Takes the item out of the player's hand: its hand model goes and the hands hold nothing.
 void emptyHand(Component& script, const char* operation);
+
+// Sets the neighbour's first patrol goals (NeighbourAi.patrolPoints): the markers, in order.
+void setPatrolPoints(Component& script, const char* operation, const Ref<GameObject>& enemy,
+                     const std::vector<Ref<GameObject>>& points);
 
 }  // namespace nd::staging

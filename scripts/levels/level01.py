@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
 """Level 1's root, scenes/levels/Level01.json: the opening cutscene from the front garden into
-the hall, the trail to the fire alarm, the alarm's cutscene, the trail to the store room's crate
-with the white key, and the glowing back door that the key opens.
+the hall, the trail from the front garden to the fire alarm, the alarm's cutscene, then the
+guidance one goal at a time: the store room's glowing door, the white key glowing on its crate,
+the glowing back door that the key opens.
+
+A first-time player starts in the front garden facing the open main door (dialog 1's view is
+their own first view), while the neighbour starts at the back of his house and walks his first
+patrol goals there: at the moment play begins he is out of sight and out of his chase distance
+of the way to the alarm.
 
 Run: python3 scripts/levels/level01.py
 """
@@ -15,11 +21,33 @@ DIALOG3 = ("He fell for it! The back door is locked, but the white key is in the
            "Grab it and get out. Keep your distance: he only notices you up close now.")
 
 
+# The front garden, a few steps before the open main door, facing it; the player's eye is this
+# high above the feet (the Player prefab's camera).
+SPAWN, SPAWN_YAW, EYE_HEIGHT = (12.0, 0, -3.2), 0, 1.6
+# The neighbour's start in the lower room and his first patrol goals: the back garden and the
+# lower room's far side, each over 10 m (his chase distance) from the way to the alarm.
+ENEMY_START = (22.5, 0, 13.5)
+PATROL = [("P1", (27.0, 0, 20.0)), ("P2", (21.0, 0, 21.5)), ("P3", (23.0, 0, 13.0))]
+# The white key on the box on the crate.
+KEY = (8.0, 1.12, 12.9)
+
+
+def big(obj, scale):
+    """The placed prefab `obj`, larger."""
+    obj["transform"]["scale"] = [scale, scale, scale]
+    return obj
+
+
 def level01():
-    # The way to the alarm from the spawn, and from the alarm to the store room's crate.
-    fire_trail = footprints("fireAlarm_FootStep", [(12.0, 1.6), (11.9, 4.0), (11.2, 6.2)])
-    escape_trail = footprints("escape_FootStep", [(11.3, 7.0), (11.3, 11.6), (10.4, 12.6),
-                                                  (8.7, 12.9)])
+    # The way to the alarm from the spawn; from the alarm to the store room's door (the turn at
+    # the door lies in the view of a player at the alarm looking up the hall); through the door to
+    # the crate; from the crate to the back door.
+    fire_trail = footprints("fireAlarm_FootStep", [(SPAWN[0], SPAWN[2] + 0.8),
+                                                   (12.0, 1.6), (11.9, 4.0), (11.2, 6.2)])
+    escape_trail = footprints("escape_FootStep", [(11.3, 7.0), (11.3, 11.8), (10.7, 12.6)])
+    key_trail = footprints("key_FootStep", [(10.3, 12.6), (8.9, 12.9)])
+    exit_trail = footprints("exit_FootStep", [(9.0, 12.6), (10.6, 12.6), (11.2, 13.6),
+                                              (11.2, 14.8)])
     # Opening: from the front garden through the open main door into the hall, while the
     # neighbour comes down the stairs and goes off to his kitchen.
     cutscene1 = cutscene("Cutscene1", "Next door lives a very grumpy man...", [
@@ -34,7 +62,8 @@ def level01():
         key(5.0, (13.15, 0.15, 5.2), (0, 180, 0)),
         key(5.8, (13.15, 0, 4.2), (0, 160, 0)),
         key(7.0, (13.6, 0, 2.8), (0, 90, 0)),
-        key(8.0, (13.7, 0, 2.7), (0, 90, 0)),
+        # Through his kitchen to the back of the house, where play finds him.
+        key(8.0, (15.2, 0, 3.6), (0, 50, 0)),
     ])
     # The alarm rings; the neighbour storms out of the kitchen to the alarm, stares at it, and
     # stomps back up the stairs (EnemyTransFormPosition is on the landing).
@@ -52,18 +81,31 @@ def level01():
     ])
     exit_glow = glowing_area("LevelCompleteMagicEuraParticle", (11.2, 0, 15.3),
                              disc="LevelCompleteMagicEura")
+    # The goals before it: the store room's door seen from the hall, and the key on its crate.
+    store_glow = glowing_area("StoreRoomGlow", (10.55, 0, 12.6), disc="StoreRoomGlowDisc",
+                              radius=0.5, seed=12)
+    key_glow = node("KeyGlow", children=[
+        shape("KeyGlowDisc", "Cylinder", (KEY[0], KEY[1] - 0.004, KEY[2]), colour=GLOW_AREA,
+              radius=0.16, height=0.006, unlit=True),
+        node("Glow", [{"class": "Light", "fields": {"type": "Point", "color": [1.0, 0.95, 0.8, 1],
+                                                    "intensity": 1.4, "range": 1.6}}],
+             transform={"position": [KEY[0], KEY[1] + 0.35, KEY[2]]}),
+    ], active=False)
     story = dialogs(
         dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff"),
                                           ("", "Level1_Cutscene1.Dialog1Close")],
-                   view=((11.9, 1.75, 3.4), (14, -24, 0))),
+                   view=((SPAWN[0], EYE_HEIGHT, SPAWN[2]), (0, SPAWN_YAW, 0)), fov=70),
         dialog_box("Dialouge3", DIALOG3, [("Dialogs", "dialoges.Dialogesoff")]))
 
     props = node("Props", children=[
-        # The crate in the store room the white key lies on.
+        # The crate in the store room the white key lies on, a box on it lifting the key to where
+        # a player at the crate looks without tilting past the view's limit.
         shape("Crate", "Box", (8.0, 0.35, 12.9), (0.7, 0.7, 0.7), [0.62, 0.45, 0.26, 1],
               extra=[{"class": "BoxCollider", "fields": {"size": [0.7, 0.7, 0.7]}}],
               children=[shape("Lid", "Box", (0, 0.36, 0), (0.74, 0.03, 0.74),
                               [0.50, 0.35, 0.20, 1])]),
+        shape("KeyBox", "Box", (8.0, 0.915, 12.9), (0.42, 0.4, 0.42), [0.70, 0.55, 0.36, 1],
+              extra=[{"class": "BoxCollider", "fields": {"size": [0.42, 0.4, 0.42]}}]),
         shape("Doormat", "Box", (12.0, 0.014, -0.5), (1.0, 0.012, 0.6), [0.45, 0.30, 0.18, 1]),
     ])
     # The neighbour's security camera at the top of the stairs, watching the upper steps: a
@@ -110,6 +152,12 @@ def level01():
         "fireAlarm_FootStep": "fireAlarm_FootStep",
         "escape_FootStep": "escape_FootStep",
         "HintKey": "HintKey",
+        "EnemyStart": "EnemyStart",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in PATROL],
+        "StoreRoomGlow": "StoreRoomGlow",
+        "key_FootStep": "key_FootStep",
+        "KeyGlow": "KeyGlow",
+        "exit_FootStep": "exit_FootStep",
         "Cutscene1Offtime": 8,
         "Cutscene2Offtime": 6,
     }}
@@ -119,13 +167,18 @@ def level01():
     return level_root(1, [script], [
         story, cutscene1, cutscene2,
         place("EnemyTransFormPosition", (13.15, 3.0, 11.2)),
-        playerthings, fire_trail, escape_trail, exit_glow, props, security,
+        place("EnemyStart", ENEMY_START, 180),
+        node("EnemyPatrol", children=[place(n, p) for n, p in PATROL]),
+        playerthings, fire_trail, escape_trail, key_trail, exit_trail, exit_glow, store_glow,
+        key_glow, props, security,
         places(place("StoreRoomDoorFront", (11.0, 0, 12.6), -90),
                place("CrateFront", (8.9, 0, 12.9), -90),
-               place("BackDoorFront", (11.2, 0, 14.8))),
-        item("HintKey", "StoreKeyWhite", (8.0, 0.715, 12.9), [0.96, 0.96, 0.92, 1], (0, 30, 0)),
+               place("BackDoorFront", (11.2, 0, 14.8)),
+               # On the lawn east of the house, near the back garden where he starts.
+               place("EastLawn", (28.0, 0, 12.0))),
+        big(item("HintKey", "StoreKeyWhite", KEY, [0.96, 0.96, 0.92, 1], (0, 30, 0)), 1.8),
         item("StoreKeyRed", "StoreKeyRed", (10.4, 0.905, 1.1), [0.85, 0.15, 0.12, 1], (0, -60, 0)),
-    ], mission=MISSION, spawn=((12.0, 0, 1.0), 0), hints=["HintKey"], hint_pages=[page],
+    ], mission=MISSION, spawn=(SPAWN, SPAWN_YAW), hints=["HintKey"], hint_pages=[page],
         hint_pictures=[key_hint_picture()])
 
 

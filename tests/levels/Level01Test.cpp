@@ -1,12 +1,15 @@
 // Level 1's staging from its opening to the way out, on a small level screen: the opening
-// cutscene, dialog 1 with the player kept away until it closes, the trail to the alarm,
-// cutscene 2 and what it leaves behind.
+// cutscene, dialog 1 with the player kept away until it closes, the neighbour's start and first
+// patrol goals, the trail to the alarm, cutscene 2 and the guidance after it, one goal at a time.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
 #include "levels/Level1_Cutscene1.h"
 #include "neighbour_world/NeighbourAi.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Reflection.h"
 
 #include "LevelScreenFixture.h"
@@ -17,6 +20,8 @@ struct Level1Test : LevelScreenFixture {
     nd::Level1_Cutscene1* script = nullptr;
     nd::GameObject* enemy = nullptr;
     nd::GameObject* marker = nullptr;
+    nd::GameObject* start = nullptr;
+    nd::Animator* storeRoomDoor = nullptr;
 
     Level1Test() {
         more = [this](nd::World& w) {
@@ -31,6 +36,7 @@ struct Level1Test : LevelScreenFixture {
             script->Playerthings = FlowScenes::child(w, root, "Playerthings");
             script->ClosedMainDoor = FlowScenes::child(w, root, "ClosedMainDoor");
             script->StoreRoomDoor = FlowScenes::child(w, root, "StoreRoomDoor");
+            storeRoomDoor = script->StoreRoomDoor->addComponent<nd::Animator>();
             script->Cutscene1 = FlowScenes::child(w, root, "Cutscene1", false);
             script->Cutscene2 = FlowScenes::child(w, root, "Cutscene2", false);
             marker = FlowScenes::child(w, root, "EnemyTransFormPosition");
@@ -45,6 +51,17 @@ struct Level1Test : LevelScreenFixture {
             script->panel = outlined(w, root, "panel");
             script->panel->getComponent<nd::OutlineHighlight>()->setEnabled(true);
             script->HintKey = hintKey;
+            hintKey->setTag("StoreKeyWhite");
+            start = FlowScenes::child(w, root, "EnemyStart");
+            start->transform().setLocalPosition({-4, 0, 5});
+            script->EnemyStart = start;
+            for (const char* name : {"P1", "P2"})
+                script->EnemyPatrolPoints.emplace_back(FlowScenes::child(w, root, name));
+            for (auto [field, name] : {std::pair{&script->StoreRoomGlow, "StoreRoomGlow"},
+                                       {&script->key_FootStep, "key_FootStep"},
+                                       {&script->KeyGlow, "KeyGlow"},
+                                       {&script->exit_FootStep, "exit_FootStep"}})
+                *field = FlowScenes::child(w, root, name, false);
         };
     }
 
@@ -57,7 +74,8 @@ TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
     ASSERT_EQ(nd::Level1_Cutscene1::instance.tryGet(), script);
     ASSERT_EQ(nd::LevelScript::find(1, "Level1_Cutscene1").component(), script);
 
-    // The opening: only the cutscene plays.
+    // The opening: only the cutscene plays; the neighbour waits at his start.
+    EXPECT_EQ(enemy->transform().position(), start->transform().position());
     EXPECT_FALSE(on(script->Player));
     EXPECT_FALSE(on(script->Playerthings));
     EXPECT_FALSE(on(script->Enemy));
@@ -88,6 +106,8 @@ TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
     EXPECT_FALSE(on(script->ClosedMainDoor));
     EXPECT_TRUE(on(script->fireAlarm_FootStep));
     EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
+    ASSERT_EQ(ai().patrolPoints.size(), 2u);
+    EXPECT_EQ(ai().patrolPoints[0].tryGet(), script->EnemyPatrolPoints[0].tryGet());
 
     // The alarm: cutscene 2 with the neighbour at its marker, everyone else away.
     script->CutScene2On();
@@ -98,19 +118,44 @@ TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
     EXPECT_FALSE(on(script->StoreRoomDoor));
     EXPECT_TRUE(on(script->Cutscene2));
     EXPECT_EQ(enemy->transform().position(), marker->transform().position());
+    EXPECT_TRUE(ai().patrolPoints.empty()) << "from the landing he patrols at random";
     seconds(2.9f);
     EXPECT_TRUE(on(script->Cutscene2));
     seconds(0.2f);
 
-    // After it: back in play, the way out lit, the main door closed again, dialog 3.
+    // After it: back in play, the main door closed again, dialog 3, and the guidance at its
+    // first goal, the store room's door.
     EXPECT_FALSE(on(script->Cutscene2));
     EXPECT_TRUE(on(script->StoreRoomDoor));
     EXPECT_TRUE(on(script->Player));
     EXPECT_TRUE(on(script->Enemy));
     EXPECT_FALSE(on(script->Playerthings));  // never back in this level
-    EXPECT_TRUE(on(script->LevelCompleteMagicEuraParticle));
-    EXPECT_TRUE(on(script->escape_FootStep));
     EXPECT_TRUE(on(script->ClosedMainDoor));
+    // Each goal glows in its turn: the door, the key once the door is open, the back door once
+    // the key is taken (retagged at the press).
+    using Goal = nd::Level1_Cutscene1::Goal;
+    const struct {
+        Goal goal;
+        std::vector<const nd::Ref<nd::GameObject>*> lit;
+    } steps[] = {
+        {Goal::StoreRoom, {&script->StoreRoomGlow, &script->escape_FootStep}},
+        {Goal::Key, {&script->KeyGlow, &script->key_FootStep}},
+        {Goal::Exit, {&script->LevelCompleteMagicEuraParticle, &script->exit_FootStep}},
+    };
+    const nd::Ref<nd::GameObject>* guides[] = {
+        &script->StoreRoomGlow, &script->escape_FootStep, &script->KeyGlow,
+        &script->key_FootStep, &script->LevelCompleteMagicEuraParticle, &script->exit_FootStep};
+    for (const auto& step : steps) {
+        if (step.goal == Goal::Key) storeRoomDoor->setBool("OpenDoor", true);
+        if (step.goal == Goal::Exit) script->HintKey->setTag("Untagged");
+        frames(1);
+        SCOPED_TRACE(int(step.goal));
+        EXPECT_EQ(script->goal(), step.goal);
+        for (const nd::Ref<nd::GameObject>* g : guides)
+            EXPECT_EQ(on(*g), std::find(step.lit.begin(), step.lit.end(), g) != step.lit.end())
+                << (*g)->name();
+        EXPECT_EQ(outlineOn(script->HintKey), step.goal != Goal::StoreRoom);
+    }
     EXPECT_TRUE(dialogs().Dialouge3->activeSelf());
     EXPECT_FALSE(gm().playerControls->activeSelf());
     EXPECT_FLOAT_EQ(ai().chase_Distance, 2);
@@ -118,7 +163,7 @@ TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
     EXPECT_TRUE(nd::Log::get().errors().empty());
 
     // The key hint's own operation outlines the key; the rewarded one does the same.
-    EXPECT_FALSE(outlineOn(script->HintKey));
+    script->HintKey->getComponent<nd::OutlineHighlight>()->setEnabled(false);
     script->KeyHintReward();
     EXPECT_TRUE(outlineOn(script->HintKey));
 }
