@@ -27,7 +27,12 @@ ND_COMPONENT(MissionUI) {
 // texts must have one for the level: without it the panel stays open with what the text element
 // holds, and says so once. An empty level (no brief, no list) shows the element's own text.
 void MissionUI::start() {
-    World::guarded(&gameObject(), this, "start", [&] { ModalPanel::show(*panelMission); });
+    World::guarded(&gameObject(), this, "start", [&] {
+        // The mission makes way for a dialog and comes back after it.
+        if (auto* modal = panelMission->getComponent<ModalPanel>()) modal->stepsAside = true;
+        else panelMission->addComponent<ModalPanel>()->stepsAside = true;
+        ModalPanel::show(*panelMission);
+    });
     World::guarded(&gameObject(), this, "start", [&] {
         const int level = currentLevel();
         if (LevelBrief* brief = LevelBrief::current.tryGet(); brief && level >= 1)
@@ -40,7 +45,8 @@ void MissionUI::start() {
     });
 }
 
-// The panel is a modal one: opened while a dialog is up, it waits for the dialog's close.
+// The panel is a modal one: opened while a dialog is up, it waits for the dialog's close, and a
+// dialog asked for while it is open comes first.
 void MissionUI::btnCloseBriefing() { ModalPanel::hide(*panelMission); }
 
 void MissionUI::btnOpenBriefing() { ModalPanel::show(*panelMission); }

@@ -9,7 +9,9 @@
 namespace nd {
 
 ND_COMPONENT(ModalPanel) {
-    r.op("Show", &ModalPanel::Show).op("Hide", &ModalPanel::Hide);
+    r.field("stepsAside", &ModalPanel::stepsAside)
+        .op("Show", &ModalPanel::Show)
+        .op("Hide", &ModalPanel::Hide);
 }
 
 namespace {
@@ -41,6 +43,15 @@ bool ModalPanel::waiting(const GameObject& panel) {
 }
 
 void ModalPanel::onEnable() {
+    if (isOpen(open_) && open_.get() != this && open_->stepsAside && !stepsAside) {
+        // The open one makes way, and comes back first after this one.
+        ModalPanel& before = *open_;
+        open_.reset();
+        before.deferring_ = true;
+        before.gameObject().setActive(false);
+        before.deferring_ = false;
+        waiting_.insert(waiting_.begin(), Ref<ModalPanel>(&before));
+    }
     if (isOpen(open_) && open_.get() != this) {
         // Its turn comes when the open one closes: hidden until then.
         if (!waiting(gameObject())) waiting_.emplace_back(this);

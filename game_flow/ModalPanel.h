@@ -8,6 +8,9 @@
 // panel covering the view never leaves the neighbour free to walk up unseen. Opening a panel
 // lets go of the captured pointer, so that its buttons can be clicked at once.
 //
+// A panel that `stepsAside` (the mission, which can be read again at any time) makes way for any
+// other: open when another asks, it is hidden and waits first in line, to come back after it.
+//
 // Panels are hidden and shown by their objects' active flags as always; `show` and `hide` only
 // add the waiting. A panel without the component gets it from `show`.
 #include <vector>
@@ -29,6 +32,8 @@ public:
     static GameObject* openPanel();
     // Whether `panel` is waiting for its turn.
     static bool waiting(const GameObject& panel);
+
+    bool stepsAside = false;
 
     // The same for scene events.
     void Show() { show(gameObject()); }

@@ -2,7 +2,6 @@
 
 #include "front_end/dialoges.h"
 #include "game_flow/LevelScript.h"
-#include "game_flow/ModalPanel.h"
 #include "levels/LevelStaging.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -70,11 +69,8 @@ void Level1_Cutscene1::start() {
     startSequence(Cutscene1Off());
 }
 
-// The opening ends once the panel read over it (the mission) is closed, so that dialog 1 comes
-// next over the first view of the room and no second panel waits behind it.
 Sequence Level1_Cutscene1::Cutscene1Off() {
     co_await wait(Cutscene1Offtime);
-    while (ModalPanel::anyOpen()) co_await nextFrame();
     staging::step(*this, "Cutscene1Off", [] { dialoges::instance->Dialoge1On(); });
     show(*this, "Cutscene1Off", Cutscene1, false);
 }

@@ -115,7 +115,7 @@ def hud():
         wide_button("btnCloseBriefing", "OK", (-20, 18), (130, 56), anchor=(1, 0), pivot=(1, 0),
                     colour=TEAL, on_click=[("/MissionUI", "MissionUI.btnCloseBriefing")]),
     ], pos=(0, -120), anchor=(0.5, 1), pivot=(0.5, 1), active=False,
-        components=[{"class": "ModalPanel"}])
+        components=[{"class": "ModalPanel", "fields": {"stepsAside": True}}])
 
     hint_panel = sheet("HintPanel", "panel_hint", (640, 440), [
         label("Title", "Hint", (0, -14), (400, 56), anchor=(0.5, 1), pivot=(0.5, 1), font=TITLE),
