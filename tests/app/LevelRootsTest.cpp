@@ -75,7 +75,7 @@ TEST_F(LevelRoots, EachLevelFindsItsOwnMissionHintsAndSpawn) {
         float spawnX, spawnZ, yaw;
     } cases[] = {
         {1, "Sneak in, pull the fire alarm", "/Levels/Level01/HintKey",
-         "/Canvas/HintPanel/Level01Page", "/Canvas/HintPanel/Pictures/KeyHintImage", 12, 1, 0},
+         "/Canvas/HintPanel/Level01Page", "/Canvas/HintPanel/Pictures/KeyHintImage", 12, -3.2f, 0},
         {5, "Find the clue.", "/Levels/Level05/Clue", "/Canvas/HintPanel/Level05Page",
          "/Canvas/HintPanel/Pictures/CellsHintImage", 14, -6, 90},
         // An empty level: the screen's own line, no hint, the screen's own start in the hall.

@@ -62,18 +62,23 @@ TEST_F(GuidanceTest, OnePanelAtATimeInTheOrderAskedFor) {
     nd::GameObject& hintPanel = *engine.world().resolvePath("/Canvas/HintPanel")[0];
     hintPanel.addComponent<nd::ModalPanel>();
     ASSERT_EQ(nd::ModalPanel::openPanel(), &mission);
+    // The mission makes way for a dialog and waits first in line.
     nd::lockPointer();
     dialogs().Dialoge1On();
+    EXPECT_EQ(nd::ModalPanel::openPanel(), dialogs().Dialouge1.get());
+    EXPECT_FALSE(nd::pointerLocked());
+    EXPECT_TRUE(nd::ModalPanel::waiting(mission));
+    nd::lockPointer();
     hintPanel.setActive(true);
-    dialogs().Dialoge2On();  // hides dialog 1, waiting or not
-    EXPECT_TRUE(nd::pointerLocked()) << "nothing new opened";
+    dialogs().Dialoge2On();  // hides dialog 1, opens dialog 2 in its place
     EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
     EXPECT_FALSE(nd::ModalPanel::waiting(*dialogs().Dialouge1));
+    EXPECT_EQ(nd::ModalPanel::openPanel(), dialogs().Dialouge2.get());
     EXPECT_FALSE(hintPanel.activeSelf());
     EXPECT_TRUE(nd::ModalPanel::waiting(hintPanel));
 
-    const std::vector<nd::GameObject*> order{&hintPanel, dialogs().Dialouge2.get()};
-    nd::GameObject* closing = &mission;
+    const std::vector<nd::GameObject*> order{&mission, &hintPanel};
+    nd::GameObject* closing = dialogs().Dialouge2.get();
     for (nd::GameObject* next : order) {
         SCOPED_TRACE(next->name());
         nd::lockPointer();
@@ -85,7 +90,6 @@ TEST_F(GuidanceTest, OnePanelAtATimeInTheOrderAskedFor) {
     }
     nd::ModalPanel::hide(*closing);
     EXPECT_FALSE(nd::ModalPanel::anyOpen());
-    EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
 }
 
 TEST_F(GuidanceTest, ClosingADialogRestartsTimeAndABoxTheLevelLacksIsNoFault) {

@@ -7,6 +7,8 @@
 
 #include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
+#include "game_flow/ModalPanel.h"
+#include "front_end/MissionUI.h"
 #include "levels/Level1_Cutscene1.h"
 #include "neighbour_world/NeighbourAi.h"
 #include "platform/animation/Animator.h"
@@ -88,19 +90,19 @@ TEST_F(Level1Test, FromTheOpeningToTheWayOut) {
     seconds(3);
     EXPECT_TRUE(on(script->Cutscene1));
     engine.time().timeScale = 1;
-    // Its end waits for the mission panel read over it: one panel at a time, dialog 1 next.
+    // Its end: dialog 1, and the mission panel makes way for it (one panel at a time).
     seconds(2.1f);
-    EXPECT_TRUE(on(script->Cutscene1));
-    EXPECT_FALSE(dialogs().Dialouge1->activeSelf());
-    engine.world().findObjectOfType<nd::MissionUI>()->btnCloseBriefing();
-    seconds(0.05f);
     EXPECT_FALSE(on(script->Cutscene1));
     EXPECT_TRUE(dialogs().Dialouge1->activeSelf());
+    auto* mission = engine.world().findObjectOfType<nd::MissionUI>();
+    EXPECT_TRUE(nd::ModalPanel::waiting(*mission->panelMission));
     EXPECT_FALSE(on(script->Player));  // the player stays away while dialog 1 shows
 
     // The dialog's close control: the dialog goes, the player and the neighbour come back.
     dialogs().Dialogesoff();
     script->Dialog1Close();
+    EXPECT_TRUE(mission->panelMission->activeSelf()) << "the mission comes back after dialog 1";
+    mission->btnCloseBriefing();
     EXPECT_TRUE(on(script->Player));
     EXPECT_TRUE(on(script->Enemy));
     EXPECT_FALSE(on(script->ClosedMainDoor));
