@@ -4,8 +4,8 @@
 // it have closed, in the order they were shown; however it was shown (a level script, a button,
 // a switch), since the rule is kept where the panel comes to life.
 //
-// While one is open the level stands still for the player and the neighbour (`anyOpen`): a
-// panel covering the view never leaves the neighbour free to walk up unseen. Opening a panel
+// While one is open the neighbour stands still (`anyOpen`): a panel covering the view never
+// leaves him free to walk up unseen. Opening a panel
 // lets go of the captured pointer, so that its buttons can be clicked at once.
 //
 // A panel that `stepsAside` (the mission, which can be read again at any time) makes way for any

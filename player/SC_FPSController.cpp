@@ -7,7 +7,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game_flow/ModalPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -189,8 +188,7 @@ void SC_FPSController::update() {
     const Vec3 right = transform().right();
     isRunning_ = input.getKey("LeftShift");
     const float speed = isRunning_ ? runningSpeed : walkingSpeed;
-    // While a panel waits for an answer the player stands still, as the neighbour does.
-    const bool free = canMove && !ModalPanel::anyOpen();
+    const bool free = canMove;
     const float forwardSpeed = free ? speed * input.getAxis("Vertical") : 0.0f;
     const float sideSpeed = free ? speed * input.getAxis("Horizontal") : 0.0f;
     float vertical = moveDirection_.y;
