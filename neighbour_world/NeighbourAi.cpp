@@ -293,8 +293,15 @@ void NeighbourAi::Attack() {
 
 bool NeighbourAi::heldByPanel() { return ModalPanel::anyOpen(); }
 
-// Standing still where he is: no walking, no turning to a new state, no catch.
+// Standing still where he is: no walking, no turning to a new state, no catch. A notice the
+// panel came over is withdrawn (its cue too): once the panel closes he notices the player anew,
+// with the cue and the whole lead, rather than catching them the moment they can move.
 void NeighbourAi::hold() {
+    if (NoticedCue && NoticedCue->activeSelf()) NoticedCue->setActive(false);
+    if (noticedAt_ >= 0) {
+        noticedAt_ = -1;
+        lastState_ = NeighbourAii::PATROL;
+    }
     if (!navAgent) return;
     navAgent->setVelocity({0, 0, 0});
     navAgent->setStopped(true);

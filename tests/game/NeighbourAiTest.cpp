@@ -305,6 +305,36 @@ TEST_F(NeighbourAiTest, APanelOpenHoldsHimStill) {
     EXPECT_FALSE(ai->caught());
 }
 
+// A notice a panel opens over (a level showing its dialog as he sees the player) is taken again
+// once the panel closes: the cue shows then, and the player has the whole lead to get away.
+TEST_F(NeighbourAiTest, ANoticeUnderAPanelIsTakenAgainWhenItCloses) {
+    enemyStart = {-3, 0, 0};
+    start(1, {-3, 0, 3});
+    ai->chase_Distance = ai->current_Chase_Distance = 10;
+    ai->walkSpeed = ai->runSpeed = 0;
+    nd::GameObject* cue = hiddenObject(engine.world(), "NoticedCue");
+    ai->NoticedCue = cue;
+    ai->enemyState = NeighbourAii::PATROL;
+    frames(2);
+    ASSERT_EQ(ai->enemyState, NeighbourAii::CHASE);
+    ASSERT_TRUE(cue->activeSelf());
+    nd::GameObject* panel = hiddenObject(engine.world(), "Panel");
+    nd::ModalPanel::show(*panel);
+    frames(1);
+    EXPECT_FALSE(cue->activeSelf()) << "no cue over the panel";
+    put({-2.2f, 0, 0});  // in his reach
+    seconds(ai->noticeLead + 1);
+    EXPECT_FALSE(ai->caught());
+
+    nd::ModalPanel::hide(*panel);
+    frames(2);
+    EXPECT_TRUE(cue->activeSelf()) << "noticed again";
+    seconds(ai->noticeLead - 0.1f);
+    EXPECT_FALSE(ai->caught()) << "the lead counts from the panel's close";
+    seconds(0.2f);
+    EXPECT_TRUE(ai->caught());
+}
+
 // The level's first patrol goals come before the random ones, one each patrol period.
 TEST_F(NeighbourAiTest, ItWalksTheGivenPatrolPointsFirst) {
     enemyStart = {-5, 0, -2};
