@@ -88,6 +88,7 @@ TEST_F(PlayViews, DialogsShowNoFallbackButtonsAndTheCatchNoneOfTheLevelsControls
 
     // Dialog 3 comes after the alarm's cutscene, with the player in play.
     play("tap /Levels/Level01/Dialogs/Dialouge1/btnClose\n"
+         "until 2 expect active /Canvas/panelMission true\n"
          "tap /Canvas/panelMission/btnCloseBriefing\n"
          "expect active /Canvas/pnGamePlay/btnPause true\n"
          "walk /House/Places/FireAlarmFront\n"
@@ -106,8 +107,11 @@ TEST_F(PlayViews, DialogsShowNoFallbackButtonsAndTheCatchNoneOfTheLevelsControls
          "level 1\n"
          "until 12 expect active /Levels/Level01/Dialogs/Dialouge1 true\n"
          "tap /Levels/Level01/Dialogs/Dialouge1/btnClose\n"
+         "until 2 expect active /Canvas/panelMission true\n"
          "tap /Canvas/panelMission/btnCloseBriefing\n"
-         "until 20 expect field /Enemy NeighbourAi.enemyState == CHASE\n"
+         // He walks his first goals at the back of his house: the player goes to him.
+         "walk /Levels/Level01/Places/EastLawn\n"
+         "until 30 expect field /Enemy NeighbourAi.enemyState == CHASE\n"
          "walk /Enemy\n"
          "until 15 expect active /Enemy/AttackCamera true\n"
          "frames 2\n");
