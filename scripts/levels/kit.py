@@ -350,6 +350,16 @@ def checkpoint(name, pos, next_point=None, active=False):
     ], active=active, transform={"position": list(pos)})
 
 
+def checkpoint_chain(points, name="CheckPoints"):
+    """A whole chain of checkpoints at `points` (feet positions, in order): each lights the next,
+    and only the first shows from the start."""
+    last = len(points)
+    return node(name, children=[
+        checkpoint(f"CheckPoint{i}", pos, active=(i == 1),
+                   next_point=f"{name}/CheckPoint{i + 1}" if i < last else None)
+        for i, pos in enumerate(points, 1)])
+
+
 def dialogs(*boxes):
     """The level's dialogs: a canvas above the HUD with the level's `dialoges`, whose fields are
     the boxes by their names (`Dialouge1` to `Dialouge4`, made with `dialog_box`)."""
