@@ -1,22 +1,42 @@
 #pragma once
-// Level 21: the checkpoint chain it counts; an apple or a can wins. What the shared components
-// tell this level is answered in Level21.answers.cpp; the script holds the level's staging (its
-// operations below are still to be staged).
+// Level 21: drum practice. The neighbour takes his drum out to the workshop at the back of his
+// house with his snack basket, and the porch door shuts behind him. The player steps from one
+// quiet board to the next (a chain of rings round the hall and the landing); from the fifth on
+// the drumming has started and he notices the player only up close, so the player can slip into
+// the workshop, where an apple or a cola from the basket wins two seconds after it is taken.
 #include <cstdint>
 
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace nd {
 
 class Level21 : public Component {
 public:
-    static inline Ref<Level21> instance =
-        instanceRef<Level21>("Level21.instance");
+    static inline Ref<Level21> instance = instanceRef<Level21>("Level21.instance");
 
-    std::int32_t num = 0;
+    static constexpr int kCheckpointsForDialog3 = 5;
+    static constexpr float kChaseAfterCheckpoints = 3.0f;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Enemy;
+    Ref<GameObject> Cutscene1;
+    Ref<GameObject> MainDoor;
+    Ref<GameObject> OpenUpperRoomRight;
+    Ref<GameObject> ClosedUpperRoomRight;
+    Ref<GameObject> UpperRoomDoorWithStairs;
+    // Where the neighbour is when the opening lets him back into play: out by his workshop.
+    Ref<GameObject> EnemyTransFormPosition;
+    float Cutscene1Offtime = 8;
+    std::int32_t num = 0;   // checkpoints passed
+    std::int32_t num1 = 1;  // 1 until dialog 3 has shown
 
     void start() override;
+    void update() override;
+
+    Sequence Cutscene1Off();
 };
 
 }  // namespace nd
