@@ -117,6 +117,7 @@ def level21():
         # By his drums in the workshop: where the neighbour is when he comes back into play.
         place("EnemyTransFormPosition", (21.5, 0, 13.0), 180),
         places(place("LowerDoorFront", (19.6, 0, 8.4), 0),
+               place("KitchenMat", (21.0, 0, 5.0), 0),
                place("BasketFront", (15.9, 0, 14.1), 0)),
     ], mission=TEXTS["mission"], spawn=((12.0, 0, 1.2), 0))
 
