@@ -1,6 +1,7 @@
 // What level 17 answers: the light switch brings the frying pan; the pan reaching the neighbour
 // opens the checkpoint chain, shows dialog 3 and is gone; each checkpoint is counted in `num`;
-// the finishing area starts the closing cutscene.
+// the finishing area starts the closing cutscene; dialog 4 closes with the others (left shown
+// after its OK it would stay over the play for good).
 #include "levels/LevelAnswers.h"
 #include "neighbour_world/DetectEnemy.h"
 #include "platform/core/GameObject.h"
@@ -44,7 +45,8 @@ ND_LEVEL_ANSWERS(17) {
     a.on(LevelEvent::FixtureUsed, fixtureUsed)
         .on(LevelEvent::NeighbourReached, reached)
         .on(LevelEvent::CheckpointReached, checkpoint)
-        .on(LevelEvent::FinishReached, finished);
+        .on(LevelEvent::FinishReached, finished)
+        .on(LevelEvent::DialogClosed, answers::yes);
 }
 
 }  // namespace nd

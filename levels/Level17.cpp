@@ -1,22 +1,75 @@
 #include "levels/Level17.h"
 
+#include "game_flow/GameManager.h"
 #include "game_flow/LevelScript.h"
+#include "levels/LevelStaging.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
 
 ND_COMPONENT(Level17) {
-    r.field("FryPan", &Level17::FryPan)
-        .field("num", &Level17::num)
+    r.field("Player", &Level17::Player)
+        .required()
+        .field("Playerthings", &Level17::Playerthings)
+        .required()
+        .field("Enemy", &Level17::Enemy)
+        .required()
+        .field("TVSound", &Level17::TVSound)
+        .required()
+        .field("Cutscene1", &Level17::Cutscene1)
+        .required()
+        .field("Cutscene1Offtime", &Level17::Cutscene1Offtime)
+        .field("Cutscene2", &Level17::Cutscene2)
+        .required()
+        .field("Cutscene2Offtime", &Level17::Cutscene2Offtime)
+        .field("FryPan", &Level17::FryPan)
+        .required()
         .field("CheckPoints", &Level17::CheckPoints)
-        .op("CutScene2", &Level17::CutScene2);
+        .required()
+        .field("MagicEuraLight", &Level17::MagicEuraLight)
+        .required()
+        .field("num", &Level17::num)
+        .field("num1", &Level17::num1)
+        .op("CutScene2", &Level17::CutScene2)
+        .op("Cutscene1Off", &Level17::Cutscene1Off)
+        .op("Cutscene2Off", &Level17::Cutscene2Off);
 }
+
+using staging::show;
 
 void Level17::start() {
     instance = this;
     LevelScript::enroll(*this);
+    staging::off(*this, "start", Player, Playerthings, Enemy);
+    show(*this, "start", Cutscene1, true);
+    startSequence(Cutscene1Off());
 }
 
-void Level17::CutScene2() {}
+Sequence Level17::Cutscene1Off() {
+    co_await wait(Cutscene1Offtime);
+    staging::on(*this, "Cutscene1Off", Player, Playerthings, Enemy);
+    staging::step(*this, "Cutscene1Off", [this] { TVSound->play(); });
+    show(*this, "Cutscene1Off", Cutscene1, false);
+    staging::dialog(*this, "Cutscene1Off", 1);
+}
+
+// Dialog 4 once, on the first frame with five checkpoints passed. The neighbour's distances stay
+// as the pan's hit left them.
+void Level17::update() {
+    if (num < kCheckpointsForDialog4 || num1 != 1) return;
+    staging::dialog(*this, "update", 4);
+    num1 = 0;
+}
+
+void Level17::CutScene2() {
+    staging::off(*this, "CutScene2", Player, Playerthings, MagicEuraLight, Enemy);
+    show(*this, "CutScene2", Cutscene2, true);
+    startSequence(Cutscene2Off());
+}
+
+Sequence Level17::Cutscene2Off() {
+    co_await wait(Cutscene2Offtime);
+    staging::step(*this, "Cutscene2Off", [] { GameManager::instance->LevelComplete(); });
+}
 
 }  // namespace nd

@@ -1,11 +1,16 @@
 #pragma once
-// Level 17: the television, the light switch and the frying pan; the chain it opens and counts.
-// What the shared components tell this level is answered in Level17.answers.cpp; the script
-// holds the level's staging (its operations below are still to be staged).
+// Level 17: the television and the frying pan. The neighbour settles in front of his television
+// with the sound up high; the player cuts it at the switch by the living room door, which brings
+// out his frying pan (the switch's answer), and throws the pan at him. The hit opens the chain of
+// checkpoints (he chases from 20 m from then on); each one passed is counted, the fifth shows
+// dialog 4 once, and the last lights the way out, whose trigger runs the closing cutscene and
+// wins. What the shared components tell this level is answered in Level17.answers.cpp.
 #include <cstdint>
 
 #include "game_flow/InstanceRef.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace nd {
 
@@ -14,12 +19,30 @@ public:
     static inline Ref<Level17> instance =
         instanceRef<Level17>("Level17.instance");
 
+    static constexpr std::int32_t kCheckpointsForDialog4 = 5;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Enemy;
+    Ref<AudioSource> TVSound;
+    Ref<GameObject> Cutscene1;
+    float Cutscene1Offtime = 7;
+    Ref<GameObject> Cutscene2;
+    float Cutscene2Offtime = 6;
     Ref<GameObject> FryPan;
-    std::int32_t num = 0;
     Ref<GameObject> CheckPoints;
+    Ref<GameObject> MagicEuraLight;
+    std::int32_t num = 0;   // checkpoints passed
+    std::int32_t num1 = 1;  // 1 until dialog 4 has shown
 
     void start() override;
+    void update() override;
+
+    // The way out reached: the closing cutscene, then the win.
     void CutScene2();
+
+    Sequence Cutscene1Off();
+    Sequence Cutscene2Off();
 };
 
 }  // namespace nd

@@ -30,8 +30,9 @@ TEST_F(GuidanceTest, DialogsShowAndHideByLevel) {
         {6, {"Dialoge4On", "Dialoge3On"}, "3", "", false},
         {3, {"Dialoge4On", "Dialogesoff"}, "", "", true},
         {18, {"Dialoge4On", "Dialogesoff"}, "", "", true},
-        {17, {"Dialoge4On", "Dialogesoff"}, "4", "", true},
-        {17, {"Dialoge4On", "Dialoge2On", "Dialogesoff"}, "4", "", true},  // 2 withdrawn
+        {17, {"Dialoge4On", "Dialogesoff"}, "", "", true},  // level 17's dialog 4 closes too
+        {1, {"Dialoge4On", "Dialogesoff"}, "4", "", true},
+        {1, {"Dialoge4On", "Dialoge2On", "Dialogesoff"}, "4", "", true},  // 2 withdrawn
         {1, {"Dialoge1On", "Dialoge3On", "Dialogesoff"}, "", "", true},
     };
     for (const Case& c : cases) {
