@@ -18,6 +18,9 @@
 //   "OneTimeOpen"    0  1 once the splash has run to its end   splash screen
 //   "Reward"         0  id of the rewarded advert last asked   AdService request, reward
 //                       for, 0 = none pending                  dispatch
+//
+// Our own keys, beside those the game has always kept:
+//   "captions"       1  1 = captions shown, 0 = switched off   settings panel, CaptionStrip
 #include <array>
 #include <string_view>
 
@@ -53,6 +56,7 @@ struct StoredKeys {
     static constexpr StoredKey Music{"Music", 0};
     static constexpr StoredKey OneTimeOpen{"OneTimeOpen", 0};
     static constexpr StoredKey Reward{"Reward", 0};
+    static constexpr StoredKey captions{"captions", 1};
 
     static constexpr int kNeighbourCount = static_cast<int>(Character.size());
 

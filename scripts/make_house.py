@@ -967,7 +967,8 @@ def build():
             collider(size, centre),
             {"class": "NavMeshObstacle", "fields": {"center": vec(centre), "size": vec(shut)}},
             {"class": "DoorNavBlock"},
-            {"class": "AudioSource", "fields": {"clip": "door"}},
+            # Heard when the door moves, not when the house is built.
+            {"class": "AudioSource", "fields": {"clip": "door", "playOnAwake": False}},
             {"class": "Animator", "fields": {
                 "states": [{"name": "Closed"}, {"name": "Open", "conditionBool": "OpenDoor"}],
                 "poses": [{"name": "Closed", "parts": []},
@@ -1024,7 +1025,8 @@ def build():
     fx.add(obj("FireAlarm", [10.15, GROUND + 1.45, 6.5], tag="FireAlaram", comps=[
         collider([0.14, 0.42, 0.42]),
         renderer("red", [0.1, 0.26, 0.26], static=False),
-        {"class": "AudioSource", "fields": {"clip": "alarm"}}],
+        # It rings when it is pulled, not when the house is built.
+        {"class": "AudioSource", "fields": {"clip": "alarm", "playOnAwake": False}}],
         children=[obj("panel", [-0.02, 0, 0], comps=[
             renderer("white", [0.06, 0.4, 0.4], static=False),
             {"class": "OutlineHighlight", "fields": {"color": [1, 0.85, 0.2, 1], "width": 2}}]),

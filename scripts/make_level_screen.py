@@ -280,10 +280,11 @@ def game_play(existing):
          **({"overrides": [{"components": {"Level1_Cutscene1": house_refs}}]} if n == 1 else {})}
         for n in range(1, LEVELS + 1)])
     world.append(levels)
-    mine = managers + world + [hud()]
+    captions = {"prefab": "Captions", "name": "Captions"}
+    mine = managers + world + [hud(), captions]
     names = {o.get("name") for o in mine}
     kept = [o for o in existing if o.get("name") not in names]
-    return {"objects": managers + world + kept + [hud()]}
+    return {"objects": managers + world + kept + [hud(), captions]}
 
 
 def enemy_stand_in():
@@ -331,6 +332,8 @@ def main():
     if os.path.exists(gp):
         with open(gp) as f:
             existing = json.load(f)["objects"]
+    # The caption line every screen places (the menu too).
+    write(os.path.join(SCENES, "prefabs", "Captions.json"), {"object": captions_strip()})
     write(gp, game_play(existing))
 
 

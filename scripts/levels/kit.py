@@ -288,19 +288,53 @@ def places(*markers):
     return node("Places", children=markers)
 
 
-def cutscene(name, caption, camera_keys, actor_keys=None, props=(), hides=()):
+def caption(name, text, at=0.0, seconds=3.0, clip=None, sound=None, transform=None):
+    """A caption: `text` (what a sound tells, in words) shown near the bottom of the screen for
+    `seconds`. Inside a cutscene (or any object of the level) it shows `at` seconds after its
+    parent comes on, and with `clip` that sound plays then from the caption's own object (placed
+    by `transform`, else at the parent's). With `sound` (the path of an AudioSource elsewhere, a
+    fixture of the house) it shows each time that source starts playing instead."""
+    fields = {"text": text, "seconds": seconds}
+    if sound:
+        fields["sound"] = sound
+    else:
+        fields["at"] = at
+    components = [{"class": "Caption", "fields": fields}]
+    if clip:
+        components.insert(0, {"class": "AudioSource", "fields": {"clip": clip,
+                                                                 "playOnAwake": False}})
+    return node(name, components, transform=transform)
+
+
+def captions_strip():
+    """The screen's caption line (the prefab `Captions`): a canvas above the panels and dialogs
+    with a dark strip at the bottom centre, above a cutscene's letterbox bar and between the
+    stick and the thumb controls."""
+    line = node("Line", [rect((0, 0), (-32, 0), stretch=((0, 0), (1, 1))),
+                         text_comp("", SMALL, "MiddleCenter", PAPER)])
+    strip = node("Strip", [rect((0, 84), (720, 54), anchor=(0.5, 0), pivot=(0.5, 0)),
+                           image([0.02, 0.03, 0.06, 0.82], raycast=False, sprite="pill")],
+                 [line], active=False)
+    return node("Captions", [
+        {"class": "UiCanvas", "fields": {"match": 0.5, "sortOrder": 40}},
+        {"class": "CaptionStrip", "fields": {"strip": "Strip", "line": "Strip/Line"}},
+    ], [strip])
+
+
+def cutscene(name, caption, camera_keys, actor_keys=None, props=(), hides=(), captions=()):
     """A cutscene object, off until the level's script shows it: the camera and the neighbour on
     their tracks (world poses, `key(seconds, position, rotation)`), and the letterbox with its
     line of text. While it is on, the level screen's controls step aside (`TakesTheView`).
     Without `actor_keys` the neighbour is not in the picture; `props` are more objects the
     cutscene shows while it plays (in world poses); `hides` are more of the level's own objects
-    it keeps hidden meanwhile (a message or a panel the level shows)."""
+    it keeps hidden meanwhile (a message or a panel the level shows); `captions` are its sounds
+    with their captions (made with `caption`), timed from the cutscene's start."""
     actor = [neighbour_actor("NeighbourActor", actor_keys)] if actor_keys else []
     components = [{"class": "TakesTheView"}]
     if hides:
         components.append({"class": "ActiveSwitch", "fields": {"hideWhileShown": list(hides)}})
     return node(name, components, [
-        camera("CutsceneCamera", camera_keys), *actor, *props, letterbox(caption)],
+        camera("CutsceneCamera", camera_keys), *actor, *props, *captions, letterbox(caption)],
         active=False)
 
 

@@ -64,6 +64,11 @@ def level01():
         key(7.0, (13.6, 0, 2.8), (0, 90, 0)),
         # Through his kitchen to the back of the house, where play finds him.
         key(8.0, (15.2, 0, 3.6), (0, 50, 0)),
+    ], captions=[
+        caption("StairsSteps", "[Heavy footsteps on the stairs]", at=2.6, seconds=2.6,
+                clip="footsteps", transform={"position": [13.15, 1.5, 7.6]}),
+        caption("KitchenDoor", "[A door bangs in the kitchen]", at=6.4, seconds=1.6,
+                clip="door", transform={"position": [14.2, 1.0, 2.7]}),
     ])
     # The alarm rings; the neighbour storms out of the kitchen to the alarm, stares at it, and
     # stomps back up the stairs (EnemyTransFormPosition is on the landing).
@@ -78,7 +83,13 @@ def level01():
         key(3.8, (11.1, 0, 6.3), (0, -110, 0)),
         key(4.6, (13.15, 0, 4.6), (0, 0, 0)),
         key(6.0, (13.15, 1.6, 7.4), (0, 0, 0)),
+    ], captions=[
+        caption("StompingUp", "[He stomps back up the stairs]", at=4.5, seconds=1.5,
+                clip="footsteps", transform={"position": [13.15, 1.0, 6.0]}),
     ])
+    # The alarm itself is the house's: whenever it rings in this level, the caption says so.
+    alarm_caption = caption("AlarmCaption", "[The fire alarm rings]", seconds=3.0,
+                            sound="/House/Fixtures/FireAlarm")
     exit_glow = glowing_area("LevelCompleteMagicEuraParticle", (11.2, 0, 15.3),
                              disc="LevelCompleteMagicEura")
     # The goals before it: the store room's door seen from the hall, and the key on its crate.
@@ -165,7 +176,7 @@ def level01():
     page = hint_page("Level01Page", "Stuck? Watch a short video and we show you where the key is.",
                      [("btnWatchKeyHint", 2)])
     return level_root(1, [script], [
-        story, cutscene1, cutscene2,
+        story, cutscene1, cutscene2, alarm_caption,
         place("EnemyTransFormPosition", (13.15, 3.0, 11.2)),
         place("EnemyStart", ENEMY_START, 180),
         node("EnemyPatrol", children=[place(n, p) for n, p in PATROL]),

@@ -80,7 +80,7 @@ TEST(LevelScreenLayout, EveryControlAndReadOutIsOnScreenAndUncovered) {
     ASSERT_TRUE(errors.empty()) << errors.front().text();
     const GameObject* canvas = nullptr;
     for (const GameObject* root : loader.roots())
-        if (root->getComponent<nd::UiCanvas>()) canvas = root;
+        if (root->getComponent<nd::UiCanvas>() && root->name() == "Canvas") canvas = root;
     ASSERT_NE(canvas, nullptr);
     const std::vector<Group> groups = groupsOf(*canvas);
     ASSERT_FALSE(groups.front().items.empty()) << "the level screen shows no control at all";
