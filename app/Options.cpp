@@ -14,6 +14,8 @@ const char* const kUsage =
     "  keys in the window: F3 frame rate, F11 full screen, F12 screenshot into the data folder\n"
     "  nextdoor --headless --script F    run an automation script without a window\n"
     "  nextdoor --record FILE            play in a window, writing the play as a script\n"
+    "  nextdoor --layout FILE            play in a window, keeping FILE up to date with the\n"
+    "                                    screen and where its buttons are (for tests)\n"
     "  nextdoor --check-scenes           load every scene file and report every error\n"
     "common: --data-dir DIR  --seed N  --ads ready|none  --internet on|off  --scenes DIR\n"
     "        --state-hash (print a hash of the world's state at the end)\n";
@@ -63,6 +65,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!(o.scene = value())) return std::nullopt;
         } else if (name == "--record") {
             if (!(o.record = value())) return std::nullopt;
+        } else if (name == "--layout") {
+            if (!(o.layout = value())) return std::nullopt;
+            if (o.layout->empty()) {
+                error = "--layout needs a file, not an empty name";
+                return std::nullopt;
+            }
         } else if (name == "--state-hash") {
             o.stateHash = true;
         } else if (name == "--check-scenes") {
@@ -129,6 +137,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.record && (o.headless || o.checkScenes)) {
         error = "--record records a play in the window";
+        return std::nullopt;
+    }
+    if (o.layout && (o.headless || o.checkScenes)) {
+        error = "--layout describes the window game's screen";
         return std::nullopt;
     }
     if (o.headless && !o.script) {

@@ -24,6 +24,7 @@ struct Options {
     std::optional<glm::ivec2> window;     // --window WxH: the window's size in pixels
     std::optional<std::string> scene;     // --scene NAME: the window game starts in that scene
     std::optional<std::string> record;    // --record FILE: the window game writes its play there
+    std::optional<std::string> layout;    // --layout FILE: the window game writes what it shows where
     bool stateHash = false;               // --state-hash: print the world's hash at the end
 };
 

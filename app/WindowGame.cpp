@@ -74,7 +74,30 @@ bool WindowGame::step(float seconds) {
     window_->makeCurrent();
     renderer_->render(engine_.world(), size_.x, size_.y);
     window_->swap();
+    writeLayout();
     return !closed_ && !quitRequested();
+}
+
+WindowView WindowGame::view() const {
+    WindowView v;
+    v.scene = engine_.scenes().activeScene();
+    SDL_GetWindowSize(window_->sdl(), &v.window.x, &v.window.y);
+    v.drawable = size_;
+    v.paused = paused_;
+    v.pointerCaptured = pointerLocked();
+    v.timeScale = engine_.time().timeScale;
+    if (AdOverlayView::showing()) v.advertClose = ads_.closeControl();
+    v.viewTakesClicks = !v.advertClose && !paused_ && touch_.shown(engine_.world());
+    return v;
+}
+
+void WindowGame::writeLayout() {
+    if (!layout_) return;
+    std::string error;
+    if (layout_->write(describeLayout(engine_.world(), view()), error)) return;
+    // Said once: a test reading the file sees it stop changing and fails on its own terms.
+    Log::get().error("the layout file is no longer written: " + error);
+    layout_.reset();
 }
 
 void WindowGame::handle(const SDL_Event& e) {

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/FrameRateOverlay.h"
+#include "app/LayoutFile.h"
 #include "app/UnsavedNotice.h"
 #include "render/AdOverlayView.h"
 #include "render/GlWindow.h"
@@ -57,6 +58,10 @@ public:
     // (nullptr stops).
     void setRecorder(PlayRecorder* recorder);
 
+    // After every frame, what the window shows where goes to this file (LayoutFile).
+    void setLayoutFile(const std::string& path) { layout_.emplace(path); }
+    WindowView view() const;
+
     // F12: the picture as the next free `screenshot-N.png` in this folder (the data folder).
     void setScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
     // Writes it and returns its path, or nothing with `error` set.
@@ -73,6 +78,7 @@ private:
     bool capturePointer(const SDL_Event& event);
     void setPaused(bool paused);
     void relayout();
+    void writeLayout();
 
     Engine& engine_;
     std::unique_ptr<GlWindow> window_;
@@ -89,6 +95,7 @@ private:
     UnsavedNotice unsaved_;
     std::string screenshotFolder_ = ".";
     PlayRecorder* recorder_ = nullptr;
+    std::optional<LayoutFile> layout_;
 };
 
 }  // namespace nd

@@ -107,6 +107,7 @@ int runWindowed(const Options& options, const WindowRunLimits& limits) {
         if (auto game = WindowGame::open(runtime->engine(), settings, error)) {
             game->renderer().setSpriteDirectory((runtime->scenesDir() / "sprites").string());
             game->setScreenshotFolder(runtime->dataDir().string());
+            if (run.layout) game->setLayoutFile(*run.layout);
             code = 1;
             std::unique_ptr<PlayRecorder> recorder;
             if (run.record) {

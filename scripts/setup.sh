@@ -9,6 +9,7 @@ packages=(
   libbullet-dev librecast-dev
   libsdl2-dev libstb-dev fonts-dejavu-core libegl1 libgl1-mesa-dri
   clang-14 libclang-rt-14-dev
+  xvfb xdotool
 )
 
 missing=()

@@ -54,6 +54,10 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
         {{"--level", "3", "--scene", "HouseTour"},
          "--level and --scene each choose the first scene: give one"},
         {{"--scene", "HouseTour", "--window", "800x600", "--fullscreen"}, nullptr},
+        {{"--window", "2400x1080", "--layout", "/tmp/layout.txt"}, nullptr},
+        {{"--layout="}, "--layout needs a file, not an empty name"},
+        {{"--headless", "--script", "a.nds", "--layout", "l.txt"},
+         "--layout describes the window game's screen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
