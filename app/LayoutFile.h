@@ -2,10 +2,10 @@
 // What the window shows where, for tests that play the real window with the system's own
 // pointer and keys (`--layout FILE`): the screen, the window's size and state, every button a
 // click would press now, the scroll strips, the advert's close control, a point of the view
-// (where a click captures the mouse for looking) and the player's place and look. Positions are the window system's pixels of the window, origin top-left, y down, as
-// a pointer is moved there; a control is given by its centre (where a click lands) and size.
-// The file is replaced (a temporary renamed over it) whenever any of it changes, so a reader
-// never sees half of it.
+// (where a click captures the mouse for looking) and the player's place and look. Positions
+// are the window system's pixels of the window, origin top-left, y down, as a pointer is moved
+// there; a control is given by its centre (where a click lands) and size. The file is replaced
+// (a temporary renamed over it) whenever any of it changes, so a reader never sees half of it.
 //
 //   scene MainMenu
 //   window 1280 720

@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         if (options->level && (*options->level < 1 || *options->level > 25)) fail("level out of range");
         if (options->script.has_value() != options->headless) fail("script without headless");
+        if (options->layout &&
+            (options->headless || options->checkScenes || options->layout->empty()))
+            fail("a layout file without a window to describe");
     }
     const nd::CommandLine line(args);
     for (const char* name : {"--data-dir", "--ads", "--internet", "--seed", "--level", "--scenes"})

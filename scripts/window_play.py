@@ -23,6 +23,7 @@ import argparse
 import ctypes
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -169,8 +170,9 @@ class Play:
         number = b""
         deadline = time.monotonic() + 20
         while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or self.xvfb.poll() is not None:
-                raise Failure("the virtual display did not start")
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read], [], [], left)[0]:
+                raise Failure("the virtual display did not start within 20 s")
             chunk = os.read(read, 16)
             if not chunk:
                 raise Failure("the virtual display did not start")
@@ -188,13 +190,14 @@ class Play:
                 [self.game, "--data-dir", self.data, "--seed", "1",
                  "--window", f"{self.width}x{self.height}", "--layout", self.layout_file],
                 env=self.env, stdout=out, stderr=err)
-        found = self.until("the window opens", lambda: self.find_window(), 30)
-        self.window = found
+        # The first frame drawn writes the layout file: by then the window is shown.
+        self.until("the first frame", lambda: os.path.exists(self.layout_file), 30)
+        self.window = self.until("the window", lambda: self.find_window(), 10)
         self.xdotool("windowfocus", "--sync", str(self.window))
 
     def find_window(self):
         r = subprocess.run(["xdotool", "search", "--name", "^Next Door$"], env=self.env,
-                           capture_output=True, text=True)
+                           capture_output=True, text=True, timeout=15)
         ids = r.stdout.split()
         return ids[0] if ids else None
 
@@ -213,7 +216,11 @@ class Play:
                     p.wait()
 
     def xdotool(self, *args):
-        r = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        try:
+            r = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                               timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Failure("xdotool " + " ".join(args) + " did not finish within 15 s")
         if r.returncode != 0:
             raise Failure("xdotool " + " ".join(args) + " failed: " + r.stderr.strip())
 

@@ -78,8 +78,8 @@ TEST_F(LayoutScreen, ListsWhatAClickWouldPressWhereTheWindowSystemCountsIt) {
         EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in\n" << text;
 
     // A window of half the picture's pixels (a high-density display) halves every place.
-    EXPECT_TRUE(has(nd::describeLayout(world, view({640, 360})),
-                    "button /Canvas/Play 470 80 100 40"));
+    EXPECT_TRUE(
+        has(nd::describeLayout(world, view({640, 360})), "button /Canvas/Play 470 80 100 40"));
 }
 
 TEST_F(LayoutScreen, UnderAnAdvertOnlyItsCloseControl) {
