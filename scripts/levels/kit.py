@@ -384,14 +384,16 @@ def checkpoint(name, pos, next_point=None, active=False):
     ], active=active, transform={"position": list(pos)})
 
 
-def checkpoint_chain(points, name="CheckPoints"):
+def checkpoint_chain(points, name="CheckPoints", then=None, active=True):
     """A whole chain of checkpoints at `points` (feet positions, in order): each lights the next,
-    and only the first shows from the start."""
+    and only the first shows from the start. `then` is what the last one lights (a path in the
+    level root, say the way out); with `active` False the whole chain waits hidden until the
+    level shows it."""
     last = len(points)
     return node(name, children=[
         checkpoint(f"CheckPoint{i}", pos, active=(i == 1),
-                   next_point=f"{name}/CheckPoint{i + 1}" if i < last else None)
-        for i, pos in enumerate(points, 1)])
+                   next_point=f"{name}/CheckPoint{i + 1}" if i < last else then)
+        for i, pos in enumerate(points, 1)], active=active)
 
 
 def dialogs(*boxes):
