@@ -86,13 +86,7 @@ def level17():
         "hideWhileShown": ["/House/Doors/ClosedLowerRoomDoor"]}}])
     # The chain: the container is the first link as the level sees it (shown by the hit), the
     # first ring inside it shown from the start; the last ring lights the gate.
-    rings = []
-    for k, pos in enumerate(WAY):
-        last = k == len(WAY) - 1
-        rings.append(checkpoint(f"CheckPoint{k + 1}", pos,
-                                "MagicEuraLight" if last else f"CheckPoints/CheckPoint{k + 2}",
-                                active=k == 0))
-    chain = node("CheckPoints", children=rings, active=False)
+    chain = checkpoint_chain(WAY, then="MagicEuraLight", active=False)
     script = {"class": "Level17", "fields": {
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy",
         "TVSound": "/House/Fixtures/TVSound",
