@@ -1050,8 +1050,10 @@ def build():
             renderer("white", [0.02, 0.06, 0.05], static=False)])]))
 
     # The television's sound, at the set.
+    # Heard when level 17 switches the television on, not when the house is built.
     fx.add(obj("TVSound", [5.0, GROUND + 1.0, 8.6], comps=[
-        {"class": "AudioSource", "fields": {"clip": "television", "loop": True}}]))
+        {"class": "AudioSource", "fields": {"clip": "television", "loop": True,
+                                            "playOnAwake": False}}]))
 
     # The letter locker on the kitchen's south wall, and the place in front of it.
     fx.add(obj("Locker", [15.6, GROUND + 1.3, 0.18], comps=[

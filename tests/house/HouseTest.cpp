@@ -12,6 +12,7 @@
 
 #include "neighbour_world/DoorNavBlock.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -303,6 +304,19 @@ TEST_F(House, EveryTaggedFixtureCanBeAimedAt) {
         }
         EXPECT_TRUE(aimed) << fixture->name() << " (" << fixture->tag() << ")";
     }
+}
+
+// Nothing of the house sounds as it is built: its doors, the fire alarm and the television are
+// heard when something moves, rings or switches them on.
+TEST_F(House, NoSoundPlaysAsTheHouseIsBuilt) {
+    int sources = 0;
+    engine.world().visit([&](GameObject& o) {
+        for (const auto* sound : o.getComponents<nd::AudioSource>()) {
+            ++sources;
+            EXPECT_FALSE(sound->playOnAwake) << o.path();
+        }
+    });
+    EXPECT_GT(sources, 0);
 }
 
 // The house's share of what the software rasteriser draws each frame.
