@@ -56,7 +56,12 @@ def level17():
         key(3.0, (5.6, 0, 4.3), (0, -60, 0)),
         key(4.0, (5.2, 0, 4.4), (0, 0, 0)),
         key(7.0, (5.2, 0, 4.4), (0, 10, 0)),
-    ], props=[television_picture()]), remote)
+    ], props=[television_picture()], captions=[
+        caption("WalksIn", "[Heavy footsteps come into the living room]", at=0.3, seconds=2.4,
+                clip="footsteps", transform={"position": [8.0, 1.0, 3.8]}),
+        caption("MatchBlares", "[The match blares from the television, turned right up]",
+                at=3.2, seconds=3.6, clip="television", transform={"position": [5.0, 1.0, 8.5]}),
+    ]), remote)
     # After the run: he rubs the bump on his head in front of the dark screen.
     bump = shape("Bump", "Sphere", (0.04, 1.86, 0.02), colour=[0.9, 0.45, 0.45, 1], radius=0.06)
     dark_screen = shape("DarkScreen", "Box", (5.0, 1.025, 8.57), (1.66, 0.92, 0.01),
@@ -69,7 +74,10 @@ def level17():
         key(3.5, (5.4, 0, 4.3), (0, -70, 0)),
         key(4.5, (5.2, 0, 4.4), (0, 0, 0)),
         key(6.0, (5.2, 0, 4.4), (0, -20, 0)),
-    ], props=[dark_screen]), bump)
+    ], props=[dark_screen], captions=[
+        caption("SlowSteps", "[Slow, heavy footsteps; he groans]", at=0.3, seconds=3.0,
+                clip="footsteps", transform={"position": [8.0, 1.0, 3.8]}),
+    ]), bump)
     story = dialogs(
         dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff")]),
         dialog_box("Dialouge2", DIALOG2, [("Dialogs", "dialoges.Dialogesoff")]),
@@ -94,7 +102,11 @@ def level17():
         "Cutscene2": "Cutscene2", "Cutscene2Offtime": 6,
         "FryPan": "FryPan", "CheckPoints": "CheckPoints", "MagicEuraLight": "MagicEuraLight",
     }}
+    # The television's sound in play is the house's: whenever it starts, the caption says so.
+    tv_caption = caption("TelevisionCaption", "[His television blares through the house]",
+                         seconds=3.0, sound="/House/Fixtures/TVSound")
     return level_root(17, [script], [
+        tv_caption,
         story, opening, closing, playerthings((12.9, 0.22, -0.6)), doorway, table, pan, chain,
         exit_area("MagicEuraLight", GATE, radius=1.0),
         places(place("LivingRoomDoorFront", (11.0, 0, 3.6), -90),

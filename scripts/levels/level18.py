@@ -42,6 +42,10 @@ def level18():
             key(4.5, (11.3, 3.0, 9.0), (0, 10, 0)),
             key(5.5, (12.6, 3.0, 10.4), (0, 120, 0)),
             key(7.0, (13.15, 2.2, 8.6), (0, 180, 0)),
+        ], captions=[
+            caption("LandingSteps", "[Footsteps along the landing, then down the stairs]",
+                    at=1.0, seconds=4.5, clip="footsteps",
+                    transform={"position": [11.2, 4.0, 8.0]}),
         ]), bag), towel)
     # In through the front door, a slip on the oil, and off to the kitchen rubbing his back.
     slip = carry(cutscene("Cutscene2", "Whoa-oh! Who oiled my hall?! Ow... my back!", [
@@ -54,7 +58,14 @@ def level18():
         key(3.2, (11.9, 0.2, 3.9), (-70, 10, 0)),
         key(4.2, (12.2, 0, 3.8), (0, 100, 0)),
         key(6.0, (14.6, 0, 2.6), (0, 90, 0)),
-    ], hides=["/House/Doors/ClosedMainDoor"]), dict(bag))
+    ], hides=["/House/Doors/ClosedMainDoor"], captions=[
+        caption("FrontDoor", "[The front door opens]", at=0.1, seconds=1.4, clip="door",
+                transform={"position": [12.0, 1.0, 0.0]}),
+        caption("Thud", "[Thud! He lands flat on his back]", at=2.0, seconds=2.0, clip="hit",
+                transform={"position": [11.9, 0.3, 3.9]}),
+        caption("Limping", "[Limping footsteps off to the kitchen]", at=4.2, seconds=1.8,
+                clip="footsteps", transform={"position": [13.2, 1.0, 3.4]}),
+    ]), dict(bag))
     story = dialogs(
         dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff")]),
         dialog_box("Dialouge2", DIALOG2, [("Dialogs", "dialoges.Dialogesoff")]),
