@@ -61,6 +61,23 @@ void LetterLock::checkLetters(Component& script, const char* operation) {
     }
 }
 
+void LetterLock::beforeLocking(Component& script, const char* operation) {
+    show(script, operation, KitchenOpenRoomDoor2, true);
+    show(script, operation, KitchenClosedRoomDoor, false);
+    show(script, operation, Locker, false);
+}
+
+void LetterLock::lockIn(Component& script, const char* operation) {
+    show(script, operation, KitchenOpenRoomDoor2, false);
+    show(script, operation, KitchenClosedRoomDoor, true);
+    show(script, operation, Locker, true);
+}
+
+void LetterLock::everyFrame(Component& script, const char* operation) {
+    if (GameObject* field = LevelUnlockInputField.tryGet(); field && field->activeInHierarchy())
+        checkLetters(script, operation);
+}
+
 void LetterLock::openLock(Component& script, const char* operation, const Ref<GameObject>& enemy) {
     staging::step(script, operation, [&] { HandAnimator->setBool("OpenLock", true); });
     staging::step(script, operation, [&] { LockAnimator->setBool("OpenLock", true); });

@@ -56,8 +56,14 @@ struct LetterLock {
     // The step that waits (1 to 5), 0 once all five letters are in.
     int waitingStep() const;
 
+    // The opening, while the neighbour is at the locker: the kitchen door open, no locker yet.
+    void beforeLocking(Component& script, const char* operation);
+    // The player locked in: the kitchen door shut and the locker on its wall.
+    void lockIn(Component& script, const char* operation);
     // One frame of the letter check, while the field is shown.
     void checkLetters(Component& script, const char* operation);
+    // A level's per-frame step: the letter check, on the frames the field shows.
+    void everyFrame(Component& script, const char* operation);
     // The enter control: the lock opens in the close-up; the locker's trigger and close-up object
     // go, the player's own view objects and `enemy` come back.
     void openLock(Component& script, const char* operation, const Ref<GameObject>& enemy);

@@ -39,9 +39,7 @@ void Level12::start() {
     show(*this, "start", Enemy, false);
     staging::moveTo(*this, "start", Enemy, EnemyTransFormPosition);
     show(*this, "start", Cutscene1, true);
-    show(*this, "start", KitchenOpenRoomDoor2, true);
-    show(*this, "start", KitchenClosedRoomDoor, false);
-    show(*this, "start", Locker, false);
+    beforeLocking(*this, "start");
     show(*this, "start", Fruits, false);
     startSequence(Cutscene1Off());
 }
@@ -50,18 +48,13 @@ Sequence Level12::Cutscene1Off() {
     co_await wait(Cutscene1Offtime);
     show(*this, "Cutscene1Off", Player, true);
     show(*this, "Cutscene1Off", Playerthings, true);
-    show(*this, "Cutscene1Off", KitchenOpenRoomDoor2, false);
-    show(*this, "Cutscene1Off", KitchenClosedRoomDoor, true);
     show(*this, "Cutscene1Off", Cutscene1, false);
-    show(*this, "Cutscene1Off", Locker, true);
+    lockIn(*this, "Cutscene1Off");
     show(*this, "Cutscene1Off", Fruits, true);
     staging::step(*this, "Cutscene1Off", [] { dialoges::instance->Dialoge1On(); });
 }
 
-void Level12::update() {
-    if (GameObject* field = LevelUnlockInputField.tryGet(); field && field->activeInHierarchy())
-        checkLetters(*this, "update");
-}
+void Level12::update() { everyFrame(*this, "update"); }
 
 void Level12::OpenLock() {
     openLock(*this, "OpenLock", Enemy);
