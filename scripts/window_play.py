@@ -250,6 +250,19 @@ class Play:
     def layout_until(self, what, check, seconds):
         return self.until(what, lambda: (lambda l: l if check(l) else None)(self.read()), seconds)
 
+    def settled(self, what, value, seconds=5):
+        """The layout once `value` of it has stayed the same for a third of a second."""
+        last = self.read()
+        deadline = time.monotonic() + seconds
+        while True:
+            time.sleep(0.33)
+            now = self.read()
+            if value(now) == value(last):
+                return now
+            if time.monotonic() > deadline:
+                raise Failure(f"not within {seconds} s: {what}")
+            last = now
+
     def step(self, text):
         print(f"  {self.shape}: {text}", flush=True)
 
@@ -407,8 +420,9 @@ class Play:
         for _ in range(8):
             self.xdotool("mousemove_relative", "--", "30", "0")
             time.sleep(0.03)
-        turned = self.layout_until("the captured mouse to turn the view", lambda l: l.player and
-                                   abs((l.player[3] - before[3] + 180) % 360 - 180) > 5, 5).player
+        self.layout_until("the captured mouse to turn the view", lambda l: l.player and
+                          abs((l.player[3] - before[3] + 180) % 360 - 180) > 5, 5)
+        turned = self.settled("the view to settle", lambda l: l.player and l.player[3]).player
         self.step("the mouse captured, the view turned from yaw %.1f to %.1f" %
                   (before[3], turned[3]))
         self.picture("looked_round")
