@@ -37,7 +37,10 @@ def read_medians(files):
     """Median real time per benchmark, in nanoseconds, in the order the programs printed them."""
     medians = {}
     for f in files:
-        data = json.load(open(f, encoding="utf-8"))
+        text = open(f, encoding="utf-8").read()
+        if not text.strip():
+            continue  # a program none of whose benchmarks the filter named writes nothing
+        data = json.loads(text)
         for b in data.get("benchmarks", []):
             if b.get("aggregate_name") != "median":
                 continue

@@ -37,8 +37,11 @@ namespace ndbench {
 inline constexpr float kFrame = 1.0f / 60;
 inline const std::filesystem::path kScripts = ND_WALKTHROUGHS_DIR;
 
+// A fresh game. The error lines of the game before are forgotten, as a new process would: a
+// walkthrough's "expect log" must not find the line an earlier run left.
 inline std::unique_ptr<nd::GameRuntime> makeRuntime(const std::string& name) {
     nd::Log::get().setEchoToStderr(false);
+    nd::Log::get().clearErrors();
     const auto dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -53,16 +56,27 @@ inline std::unique_ptr<nd::GameRuntime> makeRuntime(const std::string& name) {
 // Whether a walkthrough's line marks its busy moment.
 inline bool isBusyLine(const std::string& line) { return line.rfind("# busy:", 0) == 0; }
 
-// A walkthrough's lines, without its screenshots; up to its "# busy:" line when `toBusy`.
-inline std::string scriptText(const std::string& file, bool toBusy) {
-    std::ifstream in(kScripts / file);
-    std::ostringstream out;
+// A walkthrough's lines with its includes written out in place, without any screenshot (an
+// included part's pictures would be drawn in the middle of the measure); up to its "# busy:" line
+// when `toBusy`. False once that line was reached.
+inline bool appendScript(const std::filesystem::path& file, bool toBusy, std::ostringstream& out) {
+    std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        if (toBusy && isBusyLine(line)) break;
+        if (toBusy && isBusyLine(line)) return false;
         if (line.rfind("screenshot", 0) == 0) continue;
+        if (line.rfind("include ", 0) == 0) {
+            if (!appendScript(file.parent_path() / line.substr(8), toBusy, out)) return false;
+            continue;
+        }
         out << line << '\n';
     }
+    return true;
+}
+
+inline std::string scriptText(const std::string& file, bool toBusy) {
+    std::ostringstream out;
+    appendScript(kScripts / file, toBusy, out);
     return out.str();
 }
 

@@ -4,7 +4,8 @@
 // moment with a line "# busy:", then one frame measured again and again while the chase goes on
 // (bench/levelbench/LevelBench.h); and all the levels' walkthroughs without their screenshots,
 // for how many game seconds one wall second plays. One source, one program per range of levels:
-// levels17_bench (17 to 21) and levels22_bench (22 to 25).
+// levels2_bench (2 to 6), levels7_bench (7 to 11), levels17_bench (17 to 21) and levels22_bench
+// (22 to 25).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -49,7 +50,9 @@ std::string busyWalkthrough(const std::vector<std::string>& files) {
 template <class Measure>
 void registerLevel(const char* family, int n, const std::string& busy, Measure measure,
                    benchmark::TimeUnit unit) {
-    const std::string name = std::string(family) + "/Level" + std::to_string(n);
+    char level[16];
+    std::snprintf(level, sizeof level, "/Level%02d", n);
+    const std::string name = std::string(family) + level;
     auto* b = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
         if (busy.empty()) {
             const std::string why =
