@@ -39,6 +39,23 @@
 
 namespace nd {
 
+namespace {
+
+// A headless game given a seed starts every screen from that seed's random state, so a screen
+// plays the same however it was reached: a level by the win panel's Next control as when a script
+// starts it on its own, whatever was played before it. The window game never does: a level tried
+// again goes on with the draws where they are.
+class ReseedEachScreen final : public System {
+public:
+    explicit ReseedEachScreen(std::uint64_t seed) : seed_(seed) {}
+    void sceneUnloading() override { Random::global().seed(seed_); }
+
+private:
+    std::uint64_t seed_;
+};
+
+}  // namespace
+
 std::filesystem::path findScenesDir(const Options& options) {
     if (options.scenesDir) return *options.scenesDir;
     const std::filesystem::path source = std::filesystem::path(ND_SOURCE_DIR) / "scenes";
@@ -82,6 +99,10 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineS
     rt->engine_->scenes().setSource(rt->scenes_.get());
     rt->systems_ = std::make_unique<EngineSystems>();
     rt->systems_->install(*rt->engine_, sound);
+    if (options.headless && options.seed) {
+        rt->reseed_ = std::make_unique<ReseedEachScreen>(*options.seed);
+        rt->engine_->addSystem(rt->reseed_.get());
+    }
     rt->ads_ = std::make_unique<AdService>(rt->engine_->time());
     rt->ads_->setFill(options.adsFill ? AdFill::Ready : AdFill::None);
     // Without a driver: the windowed game has none, and makeDriver adds the commands itself.
@@ -97,6 +118,7 @@ bool GameRuntime::close() {
     engine_->world().unloadAllButKept();
     systems_->uninstall(*engine_);
     engine_->removeSystem(ads_.get());
+    if (reseed_) engine_->removeSystem(reseed_.get());
     engine_.reset();
     ads_.reset();
     saved_ = StoredSettings::instance().commit();
@@ -193,6 +215,12 @@ std::string GameRuntime::restart() {
     installGameFlow(*engine_, *ads_, nullptr);
     if (!startGame(std::nullopt)) return "the first screen could not be loaded";
     return {};
+}
+
+void GameRuntime::reseedEachScreen(bool on) {
+    if (!reseed_) return;
+    engine_->removeSystem(reseed_.get());
+    if (on) engine_->addSystem(reseed_.get());
 }
 
 bool GameRuntime::startGame(std::optional<int> level) {

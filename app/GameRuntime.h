@@ -10,6 +10,7 @@
 
 #include "app/EngineSystems.h"
 #include "app/Options.h"
+#include "platform/core/System.h"
 #include "platform/services/DataFolderLock.h"
 
 namespace nd {
@@ -60,6 +61,10 @@ public:
   // launch would. Returns why it could not, empty when it went through.
   std::string restart();
 
+  // A headless game given a seed starts every screen from it (see GameRuntime.cpp); a replay of
+  // the window game, which does not, turns that off.
+  void reseedEachScreen(bool on);
+
   // Before a script loads `scene` directly: when no kept object is alive and the scene does
   // not bring its own Preferences, the first screen's kept objects (those with KeepAlive, and
   // MainGameManager) are made and brought to life, without the rest of the first screen.
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EngineSystems> systems_;
     std::unique_ptr<AdService> ads_;
+    std::unique_ptr<System> reseed_;
     bool flowInstalled_ = false;
     std::optional<std::uint64_t> seed_;
     bool adsFill_ = true;

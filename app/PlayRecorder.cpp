@@ -210,6 +210,7 @@ void addReplayCommands(Driver& driver, GameRuntime& runtime) {
                                 (w[3] == "level" && number(w[4], level) && level >= 1 && level <= 25)))
             return usage;
         Random::global().seed(seed);
+        runtime.reseedEachScreen(false);  // as the window game played it
         bool started = false;
         if (w.size() == 3)
             started = runtime.startGame(std::nullopt);

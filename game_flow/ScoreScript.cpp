@@ -4,6 +4,7 @@
 
 #include "game_flow/StoredKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Random.h"
 #include "platform/ui/UiText.h"
@@ -35,6 +36,7 @@ void ScoreScript::update() {
 // at once: coins are never lost to another writer or to the game being closed.
 void ScoreScript::Coinsadd() {
     const int award = Random::global().range(kMinAward, kMaxAwardExclusive);
+    Log::get().info("coins awarded: " + std::to_string(award));
     score = StoredKeys::addCoins(award);
     currentscore = award;
     StoredKeys::commit();

@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libstb-dev fonts-dejavu-core libegl1 libgl1-mesa-dri
   clang-14 libclang-rt-14-dev
   xvfb xdotool
+  python3
 )
 
 missing=()

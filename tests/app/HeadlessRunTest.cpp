@@ -1,5 +1,6 @@
 // Headless runs end with the exit code their outcome deserves: a script that cannot be read or
-// has nothing in it, a scene that does not load, progress that could not be saved.
+// has nothing in it, a scene that does not load, progress that could not be saved. And a seeded
+// game's screens each start from the seed.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,8 +13,11 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "platform/automation/Driver.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/services/DataFolderLock.h"
+#include "platform/services/Random.h"
 #include "tests/scenefile/TempFolder.h"
 
 namespace {
@@ -208,3 +212,37 @@ TEST_F(HeadlessRun, ARunWhoseProgressWasNotSavedSaysSoAndFails) {
 }
 
 }  // namespace
+
+// A headless game with a seed plays a screen the same however it was reached: each load starts
+// from the seed's random state, whatever the screen before drew of it (a level reached by the win
+// panel's Next as when a script starts it). Without a seed, in the window game, and in a replay of
+// the window game, the draws go on.
+TEST(SeededGame, EveryScreenStartsFromTheSeedsRandomStateHeadless) {
+    const struct {
+        const char* game;
+        bool headless, seeded, replay, sameDraws;
+    } cases[] = {
+        {"headless, seeded", true, true, false, true},
+        {"headless, no seed", true, false, false, false},
+        {"window, seeded", false, true, false, false},
+        {"a replay", true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        sftest::TempFolder dir;
+        nd::Options options;
+        options.headless = c.headless;
+        if (c.seeded) options.seed = 5;
+        options.dataDir = (dir.path() / "data").string();
+        options.scenesDir = std::string(ND_TEST_SOURCE_DIR) + "/scenes";
+        auto runtime = nd::GameRuntime::create(options);
+        ASSERT_NE(runtime, nullptr);
+        if (c.replay) runtime->reseedEachScreen(false);
+        nd::SceneManager& scenes = runtime->engine().scenes();
+        ASSERT_TRUE(scenes.loadNow("Splash"));
+        const int first = nd::Random::global().range(0, 1 << 30);
+        for (int i = 0; i < 100; ++i) nd::Random::global().value();  // the screen's own draws
+        ASSERT_TRUE(scenes.loadNow("Splash"));
+        EXPECT_EQ(nd::Random::global().range(0, 1 << 30) == first, c.sameDraws);
+    }
+}
