@@ -40,6 +40,8 @@ namespace {
 std::size_t heapInUse() {
 #ifdef ND_SANITIZED_HEAP
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(__EMSCRIPTEN__)
+    return std::size_t(mallinfo().uordblks);  // the browser's allocator has only the old call
 #else
     return mallinfo2().uordblks;
 #endif

@@ -49,6 +49,7 @@ public:
 
     GlWindow& window() { return *window_; }
     Renderer& renderer() { return *renderer_; }
+    const AdOverlayView& ads() const { return ads_; }
     TouchOverlay& touch() { return touch_; }
     glm::ivec2 size() const { return size_; }
     // The picture of the present state (RGBA, top row first), and the same as PNG.

@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SceneCheckRunner.h"
+#include "app/WebRunner.h"
 #include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         std::cout << nd::kUsage;
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    if (!options->headless && !options->checkScenes) return nd::runInBrowser(*options);
+#endif
     if (options->checkScenes) return nd::runSceneCheck(*options);
     if (options->headless) return nd::runHeadless(*options);
     return nd::runWindowed(*options);

@@ -41,7 +41,9 @@ bool open(Shooter& c, int width, int height) {
     if (!c.failure.empty()) return false;
     c.renderer.reset();
     c.window.reset();
+#ifndef __EMSCRIPTEN__  // in a page the one window there is, the canvas, takes the picture
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     WindowSettings settings;
     settings.hidden = true;
     settings.vsync = false;

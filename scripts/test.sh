@@ -8,6 +8,8 @@
 #   soak   two minutes of the random player over every level and screen (scripts/soak.sh)
 #   window the game in a real window on a virtual X display, played by the display's own pointer
 #          and key events, at a desktop's and a phone's shape (scripts/window_play.py)
+#   web    the browser build played in headless Chromium by touch, and level 1's walkthrough
+#          inside the page with the desktop's state hash (scripts/web-test.sh)
 # Any other build preset (debug, release) runs like ci on that preset.
 # Every stage runs, each within its time budget; the exit status is 1 if any stage failed, and
 # the summary at the end names which.
@@ -16,9 +18,9 @@ cd "$(dirname "$0")/.."
 
 # Minutes a stage may take before it counts as hung and is stopped. A fresh clone on two cores
 # (taskset -c 0,1, no compiler cache) used at most 45 % of each, and is reckoned to stay under
-# 70 % with 25 levels' walkthroughs; all five budgets together are 40 minutes.
+# 70 % with 25 levels' walkthroughs; all six budgets together are 55 minutes.
 # docs/ARCHITECTURE.md ("Test stages") has the figures and the reckoning.
-declare -A budget=([ci]=10 [asan]=14 [fuzz]=5 [soak]=6 [window]=5)
+declare -A budget=([ci]=10 [asan]=14 [fuzz]=5 [soak]=6 [window]=5 [web]=15)
 fuzz_seconds=20
 default_budget=25
 
@@ -37,6 +39,10 @@ run_stage() {
     # The game of the ci stage's build (built here only when that stage has not run).
     scripts/build.sh ci nextdoor || return 1
     python3 scripts/window_play.py build/ci/app/nextdoor
+    return
+  fi
+  if [ "$preset" = web ]; then
+    scripts/web-test.sh
     return
   fi
   if [ "$preset" = asan ]; then
@@ -66,7 +72,7 @@ if [ "${1:-}" = --stage ]; then
 fi
 
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(ci asan fuzz soak window)
+[ ${#stages[@]} -eq 0 ] && stages=(ci asan fuzz soak window web)
 scripts/setup.sh
 
 status=0

@@ -1,5 +1,7 @@
 #include "platform/services/AtomicFile.h"
 
+#include "platform/services/PageStorage.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -113,7 +115,8 @@ bool replaceFileAtomically(const std::filesystem::path& linkOrFile, std::string_
         ::unlink(temporary.c_str());
         return false;
     }
-    return syncDirectory(directory, error);
+    // In a browser page the folder is in memory: the page's storage is the disk.
+    return syncDirectory(directory, error) && keepInPageStorage(file, content, error);
 }
 
 }  // namespace nd

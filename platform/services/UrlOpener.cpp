@@ -1,10 +1,14 @@
 #include "platform/services/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -66,6 +70,7 @@ ProcessLauncher& launcher() {
     return current;
 }
 
+#ifndef __EMSCRIPTEN__
 std::vector<pid_t>& launchedProcesses() {
     static std::vector<pid_t> pids;
     return pids;
@@ -100,6 +105,7 @@ struct SpawnSetup {
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
+#endif
 
 }  // namespace
 
@@ -132,6 +138,25 @@ void setProcessLauncher(ProcessLauncher replacement) {
     launcher() = replacement ? std::move(replacement) : ProcessLauncher(spawnDetached);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page itself opens the address, in a tab of its own that cannot reach back
+// into the game's page; there are no other programs to start.
+bool spawnDetached(const std::vector<std::string>& argv) {
+    if (argv.size() == 2 && argv[0] == "xdg-open") {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+        EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); },
+               argv[1].c_str());
+#pragma clang diagnostic pop
+        return true;
+    }
+    Log::get().error("cannot start " + (argv.empty() ? std::string("nothing") : argv[0]) +
+                     ": a page starts no programs");
+    return false;
+}
+
+std::size_t reapLaunchedProcesses() { return 0; }
+#else
 bool spawnDetached(const std::vector<std::string>& argv) {
     reapLaunchedProcesses();
     if (argv.empty()) return false;
@@ -161,5 +186,7 @@ std::size_t reapLaunchedProcesses() {
     });
     return pids.size();
 }
+
+#endif
 
 }  // namespace nd

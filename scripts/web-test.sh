@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The web stage: the browser build (scripts/build-web.sh) served on the loopback address and
+# played in Debian's headless Chromium (tests/web/page_test.js): the splash and the main menu,
+# PLAY, the strip, mission 1, the advert and dialog 1 by touch events, the stored progress across
+# a reload, and level 1's walkthrough inside the page with the desktop's state hash. The pictures
+# it takes are in build/web/pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build-web.sh
+# The desktop's headless run of the same walkthrough, to compare the state hash with.
+scripts/build.sh ci nextdoor
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+rm -rf build/web/pictures
+node tests/web/page_test.js build/web/site build/ci/app/nextdoor . build/web/pictures
