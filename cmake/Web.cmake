@@ -22,6 +22,9 @@ if(NOT EXISTS ${ND_WEB_HEADERS}/SDL2)
   file(CREATE_LINK ${CMAKE_BINARY_DIR}/third_party/SDL2/include ${ND_WEB_HEADERS}/SDL2 SYMBOLIC)
 endif()
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/include ${ND_WEB_HEADERS})
+# Coroutines through web/include/coroutine: the compiler finds them under std::experimental and
+# says so at every co_await.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_library(glm::glm INTERFACE IMPORTED)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 
