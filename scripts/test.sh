@@ -18,9 +18,9 @@ cd "$(dirname "$0")/.."
 
 # Minutes a stage may take before it counts as hung and is stopped. A fresh clone on two cores
 # (taskset -c 0,1, no compiler cache) used at most 45 % of each, and is reckoned to stay under
-# 70 % with 25 levels' walkthroughs; all six budgets together are 55 minutes.
+# 70 % with 25 levels' walkthroughs; all six budgets together are 65 minutes (the web stage builds the game a second time, for the browser).
 # docs/ARCHITECTURE.md ("Test stages") has the figures and the reckoning.
-declare -A budget=([ci]=10 [asan]=14 [fuzz]=5 [soak]=6 [window]=5 [web]=15)
+declare -A budget=([ci]=10 [asan]=14 [fuzz]=5 [soak]=6 [window]=5 [web]=25)
 fuzz_seconds=20
 default_budget=25
 
