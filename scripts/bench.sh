@@ -25,6 +25,16 @@ for program in build/release/bench/*/*; do
     --benchmark_filter="$filter" --benchmark_out="$out/$name.json" --benchmark_out_format=json \
     >"$out/$name.txt" 2>&1 || echo "   $name failed: see $out/$name.txt"
 done
+# The phone-sized case: the neighbour's house at 1280x720 with two rasteriser threads pinned to
+# two cores. Its results are read as "TwoCores/<name>" (bench_table.py).
+if [ -x build/release/bench/render/render_bench ] && [ "$(nproc)" -ge 2 ]; then
+  echo "-- render_bench, two rasteriser threads on cores 0 and 1"
+  LP_NUM_THREADS=2 taskset -c 0,1 build/release/bench/render/render_bench \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_filter="NeighbourHouseFrame/1280/720" \
+    --benchmark_out="$out/render_bench.twocores.json" --benchmark_out_format=json \
+    >"$out/render_bench.twocores.txt" 2>&1 || echo "   two-core run failed: see $out/render_bench.twocores.txt"
+fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 python3 scripts/bench_table.py bench/targets.txt "$out"/*.json

@@ -41,10 +41,12 @@ def read_medians(files):
         if not text.strip():
             continue  # a program none of whose benchmarks the filter named writes nothing
         data = json.loads(text)
+        # A program run again on two pinned cores (bench.sh) writes NAME.twocores.json.
+        prefix = "TwoCores/" if f.endswith(".twocores.json") else ""
         for b in data.get("benchmarks", []):
             if b.get("aggregate_name") != "median":
                 continue
-            name = b["run_name"]
+            name = prefix + b["run_name"]
             medians[name] = b["real_time"] * UNITS[b.get("time_unit", "ns")]
     return medians
 
