@@ -166,8 +166,8 @@ void NeighbourAi::update() {
     if (NoticedCue && NoticedCue->activeSelf() && gameTime() - noticedAt_ > noticedCueTime)
         NoticedCue->setActive(false);
 
-    // A level without a catch answers.
-    if (tellLevel(LevelEvent::NeighbourCatching, {}, this) || !AttackCamera || !AttackCamera->activeInHierarchy()) return;
+    // A level without a catch answers; a friendly follower catches nobody.
+    if (!IsEnemy || tellLevel(LevelEvent::NeighbourCatching, {}, this) || !AttackCamera || !AttackCamera->activeInHierarchy()) return;
     catchPlayer();
 }
 
@@ -431,7 +431,7 @@ void NeighbourAi::catchPlayer() {
 // held-back entry catches from the volume once the lead is over). Nothing catches while a panel
 // holds him.
 void NeighbourAi::onTriggerEnter(const Contact& contact) {
-    if (!contact.other || !contact.other->compareTag(kPlayerTag)) return;
+    if (!IsEnemy || !contact.other || !contact.other->compareTag(kPlayerTag)) return;
     findTarget();
     // A trigger volume reaches through a thin wall or a closed door; a catch needs the player
     // in plain reach. Staying in the volume tries again every step.
@@ -448,7 +448,7 @@ void NeighbourAi::onTriggerEnter(const Contact& contact) {
 // the caught sequence (not in a level that answers NeighbourCatching, where only entering the
 // volume catches).
 void NeighbourAi::onTriggerStay(const Contact& contact) {
-    if (caught_ || !contact.other || !contact.other->compareTag(kPlayerTag)) return;
+    if (caught_ || !IsEnemy || !contact.other || !contact.other->compareTag(kPlayerTag)) return;
     findTarget();
     if (heldByPanel() || !seesPlayer()) return;
     if (!catchDue()) {

@@ -18,7 +18,7 @@
 // that order, one each patrol period) before the random ones.
 //
 // With IsEnemy off the same component drives a friendly follower: it follows the player, stands
-// idle within reach and never attacks.
+// idle within reach, never attacks and catches nobody, whatever touches its volume.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>

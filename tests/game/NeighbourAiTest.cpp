@@ -73,6 +73,21 @@ TEST_F(NeighbourAiTest, AFriendlyFollowerStandsIdleWithinReach) {
     EXPECT_TRUE(anim().getBool("run"));
 }
 
+// A friendly follower (the children of the last level) catches nobody: the player in its volume
+// in plain reach stays in play, however long, and no attack view comes on, even where it had
+// noticed the player before it turned friendly.
+TEST_F(NeighbourAiTest, AFriendlyFollowerCatchesNobody) {
+    start(1, {-2.2f, 0, 0});
+    ai->IsEnemy = false;
+    ai->noticeLead = 0;
+    ai->walkSpeed = ai->runSpeed = 0;
+    seconds(3);
+    EXPECT_FALSE(ai->caught());
+    EXPECT_FALSE(attackCamera->activeSelf());
+    EXPECT_TRUE(player->activeSelf());
+    EXPECT_FALSE(gm().isOver);
+}
+
 TEST_F(NeighbourAiTest, HitAndSwitchedOffItChangesNothing) {
     enemyStart = {-5, 0, -2};
     start(1, {5.5f, 0, 2.5f});
