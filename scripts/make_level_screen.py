@@ -163,13 +163,55 @@ def hud():
                      on_click=go("GameManager.LevelSkip")),
     ], banner={"BannerBox": True, "bannerBoxPos": 4})
 
+    def ending():
+        """The game's ending, shown over the last level's win card in place of `levelComp`
+        (GameManager shows `GameComp` after the last level): a card of its own with its heading,
+        a picture painted of flat shapes (the children's house across the lane at night, its
+        windows lit and its door open, the two of them waving from the step) and a last line.
+        The panel's buttons (Replay, Main menu; no Next) stay over it."""
+        night, wall, lit = [0.09, 0.12, 0.24, 1], [0.55, 0.42, 0.36, 1], [1.0, 0.78, 0.38, 1]
+        skin, trousers = [0.95, 0.8, 0.66, 1], [0.25, 0.3, 0.5, 1]
+
+        def waving_child(name, x, shirt, hair, k=1.4):
+            def part(n, pos, size, colour):
+                return flat(n, (pos[0] * k, pos[1] * k), (size[0] * k, size[1] * k), colour)
+            return node(name, [rect((x, -14), (40 * k, 80 * k))], [
+                part("LegL", (-6, -30), (8, 22), trousers), part("LegR", (6, -30), (8, 22), trousers),
+                part("Shirt", (0, -6), (22, 28), shirt),
+                part("ArmDown", (-14, -6), (6, 22), shirt),
+                part("ArmUp", (14, 14), (6, 24), shirt), part("Hand", (14, 28), (8, 8), skin),
+                node("Head", [rect((0, 17 * k), (18 * k, 18 * k)),
+                              image(skin, raycast=False, sprite="button_round")]),
+                part("Hair", (0, 25), (18, 6), hair)])
+
+        picture = node("Picture", [rect((0, 80), (480, 164)), image(night, raycast=False)], [
+            node("Moon", [rect((-170, 46), (34, 34)), image([0.93, 0.92, 0.84, 1], raycast=False,
+                                                             sprite="button_round")]),
+            flat("Lawn", (0, -66), (480, 32), [0.16, 0.3, 0.16, 1]),
+            flat("Lane", (0, -77), (480, 10), [0.3, 0.3, 0.32, 1]),
+            flat("Roof", (70, 40), (200, 26), [0.32, 0.18, 0.16, 1]),
+            flat("Chimney", (130, 58), (18, 22), [0.32, 0.18, 0.16, 1]),
+            flat("Wall", (70, -10), (180, 76), wall),
+            flat("WindowL", (20, 8), (34, 26), lit), flat("WindowR", (120, 8), (34, 26), lit),
+            flat("Door", (70, -28), (30, 40), lit),
+            flat("DoorLight", (70, -54), (70, 10), [1.0, 0.85, 0.5, 0.55]),
+            waving_child("Boy", 30, [0.3, 0.65, 0.35, 1], [0.35, 0.22, 0.12, 1]),
+            waving_child("Girl", -16, [0.9, 0.35, 0.55, 1], [0.75, 0.5, 0.2, 1]),
+        ])
+        return sheet("GameComp", "panel", (840, 520), [
+            label("Title", "The end", (0, -26), (700, 64), anchor=(0.5, 1), pivot=(0.5, 1),
+                  font=46, colour=AMBER),
+            picture,
+            label("Text", "The children are home, and the house next door is quiet at last. "
+                  "You beat every level!", (0, -42), (680, 60), colour=MUTED),
+        ], active=False)
+
     stars = [icon(f"Star{i + 1}", "icon_star", (x, y), side, AMBER)
              for i, (x, y, side) in enumerate([(-96, 112, 72), (0, 128, 96), (96, 112, 72)])]
     win = panel("pnLevelComplete", "You got out!", AMBER, [
         node("Stars", [rect((0, 0), (0, 0), stretch=((0, 0), (1, 1)))], stars),
         label("levelComp", "Level complete. Coins earned!", (0, 36), (600, 40), colour=MUTED),
-        label("GameComp", "You beat every level. Well done!", (0, 36), (600, 40),
-              colour=MUTED, active=False),
+        ending(),
         *row(-110, ("btnReplay", "icon_replay", "Replay", "GameManager.btn_Replay"),
              ("NextBtn", "Next level", "icon_play", "GameManager.btn_Next"),
              ("btnHome", "icon_home", "Main menu", "GameManager.btn_MainMenu")),
