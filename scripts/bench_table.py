@@ -16,10 +16,13 @@ def read_targets(path):
         if not line:
             continue
         words = line.split()
-        entry = {"bound": None, "bare": None, "ratio": None, "text": words[1]}
+        entry = {"bound": None, "bare": None, "ratio": None, "text": words[1], "counter": None}
         m = re.fullmatch(r"(<=|>=)([0-9.]+)(ns|us|ms|s|fps)", words[1])
+        c = re.fullmatch(r"([A-Za-z_][A-Za-z0-9_]*)(<=|>=)([0-9.]+)", words[1])
         if m:
             entry["bound"] = (m.group(1), float(m.group(2)), m.group(3))
+        elif c:
+            entry["counter"] = (c.group(1), c.group(2), float(c.group(3)))
         elif words[1] != "-":
             sys.exit(f"{path}: cannot read the target '{words[1]}' of {words[0]}")
         for w in words[2:]:
@@ -33,8 +36,9 @@ def read_targets(path):
     return targets
 
 
-def read_medians(files):
-    """Median real time per benchmark, in nanoseconds, in the order the programs printed them."""
+def read_medians(files, counters):
+    """Median real time per benchmark, in nanoseconds, in the order the programs printed them
+    (a benchmark run once: its one run); into `counters`, the same rows with their counters."""
     medians = {}
     for f in files:
         text = open(f, encoding="utf-8").read()
@@ -44,10 +48,12 @@ def read_medians(files):
         # A program run again on two pinned cores (bench.sh) writes NAME.twocores.json.
         prefix = "TwoCores/" if f.endswith(".twocores.json") else ""
         for b in data.get("benchmarks", []):
-            if b.get("aggregate_name") != "median":
+            single = b.get("run_type") == "iteration" and b.get("repetitions", 1) <= 1
+            if (b.get("aggregate_name") != "median" and not single) or "error_occurred" in b:
                 continue
             name = prefix + b["run_name"]
             medians[name] = b["real_time"] * UNITS[b.get("time_unit", "ns")]
+            counters[name] = b
     return medians
 
 
@@ -61,10 +67,21 @@ def show(ns, unit=None):
 
 def main():
     targets = read_targets(sys.argv[1])
-    medians = read_medians(sys.argv[2:])
+    counters = {}
+    medians = read_medians(sys.argv[2:], counters)
     rows, missed = [], False
     for name, ns in medians.items():
-        t = targets.get(name, {"bound": None, "bare": None, "ratio": None, "text": "-"})
+        t = targets.get(name, {"bound": None, "bare": None, "ratio": None, "text": "-",
+                               "counter": None})
+        if t["counter"]:
+            # A bound on one of the benchmark's counters (memory: "peak_MB<=100").
+            key, op, value = t["counter"]
+            got = counters[name].get(key)
+            ok = got is not None and (got <= value if op == "<=" else got >= value)
+            shown = f"{key}={got:.4g}" if got is not None else f"no counter {key}"
+            rows.append((name, t["text"], shown, "pass" if ok else "MISS", "", ""))
+            missed |= not ok
+            continue
         verdict = "-"
         unit = t["bound"][2] if t["bound"] else None
         if t["bound"]:
