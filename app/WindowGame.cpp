@@ -10,6 +10,7 @@
 #include "platform/audio/GameAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/services/AppEvents.h"
 #include "platform/services/PointerLock.h"
 #include "platform/services/Quit.h"
 #include "platform/ui/UiSystem.h"
@@ -104,7 +105,24 @@ void WindowGame::handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: closed_ = true; return;
     case SDL_WINDOWEVENT: windowEvent(e); return;
+    // A phone: the home screen, a call, the app switcher; and the system ending the app.
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: setPaused(true); return;
+    case SDL_APP_DIDENTERFOREGROUND: setPaused(false); return;
+    case SDL_APP_TERMINATING: tellApp(AppEvent::Background); return;
+    case SDL_AUDIODEVICEREMOVED:
+        if (!e.adevice.iscapture && sound_) sound_->outputRemoved(e.adevice.which);
+        return;
+    case SDL_AUDIODEVICEADDED:
+        if (!e.adevice.iscapture && sound_) sound_->outputAdded();
+        return;
     case SDL_KEYDOWN:
+        // The platform's back: Escape on a desktop (which also lets the mouse go), the back key
+        // where SDL reports one.
+        if ((e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+             e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+            !e.key.repeat && !paused_)
+            tellApp(AppEvent::Back);
         if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
             toggleFullscreen();
             return;
@@ -169,6 +187,9 @@ void WindowGame::windowEvent(const SDL_Event& e) {
 
 void WindowGame::setPaused(bool paused) {
     if (paused == paused_) return;
+    // Told while the game still runs: the level pauses and the store is committed before the
+    // frames stop.
+    tellApp(paused ? AppEvent::Background : AppEvent::Foreground);
     paused_ = paused;
     if (paused) {
         input_.releaseAll();

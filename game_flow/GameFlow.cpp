@@ -1,5 +1,6 @@
 #include "game_flow/GameFlow.h"
 
+#include "game_flow/AppLife.h"
 #include "game_flow/GameFlowCommands.h"
 #include "game_flow/RewardDispatch.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,7 @@ void installGameFlow(Engine& engine, AdService& ads, Driver* driver) {
     engine.addSystem(&ads);
     ads.setRewardRequested(&RewardDispatch::rewardRequested);
     ads.setRewardEarned(&RewardDispatch::OnRewardedFinished);
+    installAppLife();
     if (driver) addGameFlowCommands(*driver);
 }
 

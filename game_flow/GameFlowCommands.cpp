@@ -9,6 +9,7 @@
 #include "platform/automation/Driver.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdService.h"
+#include "platform/services/AppEvents.h"
 #include "platform/services/InternetReachability.h"
 #include "platform/services/StoredSettings.h"
 
@@ -86,11 +87,23 @@ CommandResult ad(const ScriptLine& l, Driver& d) {
     return CommandResult::malformed("usage: ad reward|close|ready|none, ad expect WHAT");
 }
 
+// What the platform would tell about the app: it went to the background, came back, or the
+// player used the back action. Then one frame runs.
+CommandResult app(const ScriptLine& l, Driver& d) {
+    AppEvent event{};
+    if (l.words.size() != 2 || !appEventNamed(l.words[1], event))
+        return CommandResult::malformed("usage: app background|foreground|back");
+    tellApp(event);
+    d.frames(1);
+    return CommandResult::ok();
+}
+
 }  // namespace
 
 void addGameFlowCommands(Driver& driver) {
     driver.addCommand("level", level);
     driver.addCommand("ad", ad);
+    driver.addCommand("app", app);
 }
 
 void addStoreHooks(DriverHooks& hooks) {

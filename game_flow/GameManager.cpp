@@ -130,6 +130,13 @@ void GameManager::btn_pause() {
     MainGameManager::instance->PauseBtnAd();
 }
 
+void GameManager::pauseLevel() {
+    if (isOver || isCompleted || leaving_ || pnPause->activeSelf()) return;
+    setTimeScale(0);
+    pnGamePlay->setActive(false);
+    pnPause->setActive(true);
+}
+
 void GameManager::btn_resume() {
     setTimeScale(1);
     pnGamePlay->setActive(true);

@@ -50,6 +50,10 @@ public:
     void LevelComplete();
     void btn_pause();
     void btn_resume();
+    // The pause panel up and time stopped, without the pause button's advert: the app went to
+    // the background, or the platform's back action. Nothing once the level is over, won or
+    // being left, or while it is paused already.
+    void pauseLevel();
     void btn_Next();
     void btn_Replay();
     void btn_MainMenu();

@@ -22,6 +22,12 @@ from kit import *  # noqa: E402,F401,F403
 LEVELS = 25
 
 
+def on_back(button):
+    """`button` as the platform's back action presses it while it shows (BackPress)."""
+    button["components"].append({"class": "BackPress"})
+    return button
+
+
 def touch(name, caption, key, pos, active=True, is_button=False, on_click=()):
     """A round see-through thumb control of 112 units that holds a touch-control key."""
     comps = [rect(pos, (112, 112), (1, 0), (1, 0)), image(CONTROL, sprite="button_round"),
@@ -112,15 +118,16 @@ def hud():
         node("txtMission", [rect((28, 16), (420, 80), anchor=(0, 0), pivot=(0, 0)),
                             text_comp("No mission here yet. Have a look around the house.",
                                       SMALL, "UpperLeft", MUTED)]),
-        wide_button("btnCloseBriefing", "OK", (-20, 18), (130, 56), anchor=(1, 0), pivot=(1, 0),
-                    colour=TEAL, on_click=[("/MissionUI", "MissionUI.btnCloseBriefing")]),
+        on_back(wide_button("btnCloseBriefing", "OK", (-20, 18), (130, 56), anchor=(1, 0),
+                            pivot=(1, 0), colour=TEAL,
+                            on_click=[("/MissionUI", "MissionUI.btnCloseBriefing")])),
     ], pos=(0, -120), anchor=(0.5, 1), pivot=(0.5, 1), active=False,
         components=[{"class": "ModalPanel", "fields": {"stepsAside": True}}])
 
     hint_panel = sheet("HintPanel", "panel_hint", (640, 440), [
         label("Title", "Hint", (0, -14), (400, 56), anchor=(0.5, 1), pivot=(0.5, 1), font=TITLE),
-        round_button("btnClose", "icon_close", (-14, -14), 64, anchor=(1, 1),
-                     on_click=[("/Canvas/HintPanel", "ActiveSwitch.Hide")]),
+        on_back(round_button("btnClose", "icon_close", (-14, -14), 64, anchor=(1, 1),
+                             on_click=[("/Canvas/HintPanel", "ActiveSwitch.Hide")])),
         # The level's pages (each with its "Show me" buttons) and pictures come in from the
         # level's root when it starts.
         node("Pictures", [rect((0, -22), (320, 210))]),
@@ -153,8 +160,8 @@ def hud():
 
     pause = panel("pnPause", "Paused", PAPER, [
         label("Text", "The neighbour waits for you.", (0, 130), (600, 40), colour=MUTED),
-        wide_button("btnResume", "Resume", (0, 20), (360, 112), sprite_icon="icon_play",
-                    on_click=go("GameManager.btn_resume")),
+        on_back(wide_button("btnResume", "Resume", (0, 20), (360, 112), sprite_icon="icon_play",
+                            on_click=go("GameManager.btn_resume"))),
         round_button("btnReplay", "icon_replay", (-190, -130), 88, caption="Replay",
                      on_click=go("GameManager.btn_Replay")),
         round_button("btnHome", "icon_home", (0, -130), 88, caption="Main menu",
@@ -229,8 +236,8 @@ def hud():
                 label("Title", title, (0, -30), (580, 60), anchor=(0.5, 1), pivot=(0.5, 1),
                       font=TITLE),
                 label("Text", text, (0, 20), (560, 90), colour=MUTED)]),
-            wide_button("btnClose", "OK", (0, -105), (240, 84), colour=TEAL,
-                        on_click=[(gm, "GameManager.AdsNotAvai")]),
+            on_back(wide_button("btnClose", "OK", (0, -105), (240, 84), colour=TEAL,
+                                on_click=[(gm, "GameManager.AdsNotAvai")])),
         ], active=False)
 
     # The front end's loading picture, opaque here: the panel it follows stays up behind it.

@@ -28,4 +28,12 @@ void GameAudio::setDevicePaused(bool paused) {
     if (device_) device_->setDevicePaused(paused);
 }
 
+void GameAudio::outputRemoved(std::uint32_t device) {
+    if (device_) device_->deviceRemoved(device);
+}
+
+void GameAudio::outputAdded() {
+    if (device_) device_->deviceAdded();
+}
+
 }  // namespace nd

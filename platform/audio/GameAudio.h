@@ -8,6 +8,7 @@
 //   engine.removeSystem(&audio.system());          // before audio goes away
 //
 // With Output::Silent (headless runs, tests) no device is tried and no samples are made.
+#include <cstdint>
 #include <memory>
 
 #include "platform/audio/AudioSystem.h"
@@ -35,6 +36,10 @@ public:
     RecordingAudioBackend* recording() { return recording_.get(); }
     // Holds the output while the window is in the background; no voice is touched.
     void setDevicePaused(bool paused);
+    // SDL's audio device events: the output went away, or one came (see SdlAudioBackend). A
+    // run that started silent stays silent.
+    void outputRemoved(std::uint32_t device);
+    void outputAdded();
 
 private:
     std::unique_ptr<SdlAudioBackend> device_;

@@ -30,12 +30,26 @@ public:
     void setDevicePaused(bool paused);
     AudioMixer& mixer() { return *mixer_; }
 
+    // The output went away (SDL's device-removed event for `device`: headphones pulled with
+    // nothing else to play on, a sound server restarting). The mixer keeps every voice where it
+    // was; nothing sounds until deviceAdded() finds an output again.
+    void deviceRemoved(std::uint32_t device);
+    // An output came (SDL's device-added event): while ours is gone, the default output is
+    // opened at the mixer's rate and the voices carry on. True when the sound plays again.
+    bool deviceAdded();
+    bool playing() const { return device_ != 0; }
+    std::uint32_t deviceId() const { return device_; }
+
 private:
     SdlAudioBackend() = default;
     static void callback(void* self, std::uint8_t* stream, int bytes);
+    // The default output at `rate`, started unless held; 0 when none opens.
+    std::uint32_t openOutput(int rate, int* obtainedRate);
 
     std::unique_ptr<AudioMixer> mixer_;
     std::uint32_t device_ = 0;
+    bool held_ = false;
+    bool ownsAudio_ = false;
 };
 
 }  // namespace nd

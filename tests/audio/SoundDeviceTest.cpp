@@ -104,6 +104,35 @@ TEST_F(DeviceTest, WhatIsPlayedReachesTheDevice) {
     EXPECT_LE(loudest, 1.0f);
 }
 
+// The output goes away (SDL's device-removed event) and an output comes back: the voices wait
+// in the mixer and sound again; another device's removal is not ours.
+TEST_F(DeviceTest, AnOutputThatGoesAwayAndComesBackResumesTheSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    GameAudio audio(GameAudio::Output::Device);
+    ASSERT_TRUE(audio.hasDevice());
+    engine.addSystem(&audio.system());
+    AudioSource* s = source("music");
+    s->loop = true;
+    s->play();
+    SdlAudioBackend& device = *audio.device();
+    const std::uint32_t id = device.deviceId();
+    audio.outputRemoved(id + 1);
+    EXPECT_TRUE(device.playing());
+    audio.outputRemoved(id);
+    EXPECT_FALSE(device.playing());
+    audio.setDevicePaused(true);  // the window in the background meanwhile
+    frames(3);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(device.mixer().voiceCount(), 1u) << "the voice waits for an output";
+    audio.outputAdded();
+    EXPECT_TRUE(device.playing());
+    audio.setDevicePaused(false);
+    EXPECT_EQ(device.mixer().voiceCount(), 1u);
+    audio.outputAdded();  // a second output changes nothing
+    EXPECT_EQ(device.deviceId() != 0, true);
+    engine.removeSystem(&audio.system());
+}
+
 TEST(GameSoundsTest, EverySoundIsMadeAudibleWithinRangeAndTheSameEachTime) {
     for (std::string_view name : GameSounds::names()) {
         SCOPED_TRACE(std::string(name));

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the main menu's settings panel (/Canvas/settingsPanel in scenes/MainMenu.json) and the
-menu's caption line; the rest of the menu is left as it is.
+"""Writes the parts of the front end's screens that came after they were laid out, leaving the
+rest as it is: the main menu's settings panel (/Canvas/settingsPanel in scenes/MainMenu.json),
+the menu's caption line, and what the platform's back action presses in the menu and the level
+selection (BackPress on a panel's close control, on the menu's quit button and on the level
+selection's back button).
 
-The panel holds the sound and music toggles (their buttons taken over as they stand), the
-captions toggle and DONE. Run: python3 scripts/make_settings_panel.py
+The settings panel holds the sound and music toggles (their buttons taken over as they stand),
+the captions toggle and DONE. Run: python3 scripts/make_front_end_parts.py
 """
 import copy
 import json
@@ -15,6 +18,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lev
 from kit import *  # noqa: E402,F401,F403
 
 MENU = os.path.join(SCENES, "MainMenu.json")
+SELECTION = os.path.join(SCENES, "LevelSelection.json")
+# What back presses while it shows: of several shown, the one drawn on top.
+MENU_BACK = ["/Canvas/btnExit", "/Canvas/settingsPanel/Panel/btnBack",
+             "/Canvas/ShopPanel/Panel/btnClose", "/Canvas/ExitPanel/Panel/btnStay",
+             "/Canvas/InternetNotConnected/Panel/btnOk", "/Canvas/ADSNotAvailable/Panel/btnOk",
+             "/PreviewNeighborPanel/PreviewCanvas/btnBack"]
+SELECTION_BACK = ["/Canvas/btnBack"]
 PANEL_PATH = "/Canvas/settingsPanel"
 
 
@@ -74,13 +84,29 @@ def settings_panel(old):
     return new
 
 
-def write_menu(menu):
-    """As the menu file is kept: indented by one, lists of numbers on one line."""
-    text = json.dumps(menu, indent=1, ensure_ascii=False)
+def at(objects, path):
+    """The object at `path` ("/Canvas/btnExit") among a scene file's roots."""
+    names = path.strip("/").split("/")
+    found = next(o for o in objects if o.get("name") == names[0])
+    for n in names[1:]:
+        found = next(c for c in found.get("children", []) if c.get("name") == n)
+    return found
+
+
+def back_presses(objects, paths):
+    for p in paths:
+        comps = at(objects, p).setdefault("components", [])
+        if not any(c["class"] == "BackPress" for c in comps):
+            comps.append({"class": "BackPress"})
+
+
+def write_scene(path, scene):
+    """As the front end's files are kept: indented by one, lists of numbers on one line."""
+    text = json.dumps(scene, indent=1, ensure_ascii=False)
     number = r"-?[\d.eE+-]+"
     flat = re.compile(r"\[\s*(" + number + r"(?:,\s*" + number + r")*)\s*\]")
     text = flat.sub(lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text)
-    with open(MENU, "w") as f:
+    with open(path, "w") as f:
         f.write(text + "\n")
 
 
@@ -100,7 +126,12 @@ def main():
             "anchorMin": [0, 0, 0], "anchorMax": [0, 0, 0], "pivot": [0, 0, 0],
             "anchoredPosition": [40, 40, 0], "sizeDelta": [520, 54, 0]}}}]})
     objects.append(caption("MusicCaption", "[Soft music plays]", seconds=3.0, sound="/Music"))
-    write_menu(menu)
+    back_presses(objects, MENU_BACK)
+    write_scene(MENU, menu)
+    with open(SELECTION) as f:
+        selection = json.load(f)
+    back_presses(selection["objects"], SELECTION_BACK)
+    write_scene(SELECTION, selection)
 
 
 if __name__ == "__main__":
