@@ -89,6 +89,12 @@ std::unique_ptr<GameRuntime> GameRuntime::create(const Options& options, EngineS
     StoredSettings::open(rt->dataDir_ / "settings.txt");
     Random::global().seed(options.seed ? *options.seed : std::uint64_t(std::time(nullptr)));
     setInternetReachable(options.internet);
+    if (const auto& a = options.safeArea)
+        UiSystem::setSafeArea({float(a->x), float(a->y), float(a->z), float(a->w)});
+    else
+        UiSystem::setSafeArea({});
+    // A run starts on the player's defaults; the level screen applies what the store holds.
+    TouchControls::instance().setTuning({});
     TouchControls::instance().reset();
     StandardInput::instance().reset();
     KeepAlive::created = false;  // nothing is kept yet, whatever an earlier run in this process kept

@@ -18,6 +18,8 @@ const char* const kUsage =
     "                                    screen and where its buttons are (for tests)\n"
     "  nextdoor --check-scenes           load every scene file and report every error\n"
     "common: --data-dir DIR  --seed N  --ads ready|none  --internet on|off  --scenes DIR\n"
+    "        --safe-area L,T,R,B (pixels at the left, top, right and bottom edges that the\n"
+    "        controls keep clear of, as a notch or rounded corners would)\n"
     "        --state-hash (print a hash of the world's state at the end)\n";
 
 namespace {
@@ -26,6 +28,20 @@ template <class T>
 bool parseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// "L,T,R,B": four whole numbers of pixels, 0 to 2000 each.
+std::optional<glm::ivec4> parseInsets(const std::string& s) {
+    glm::ivec4 v{0};
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? s.find(',', from) : s.size();
+        if (comma == std::string::npos) return std::nullopt;
+        if (!parseNumber(s.substr(from, comma - from), v[i]) || v[i] < 0 || v[i] > 2000)
+            return std::nullopt;
+        from = comma + 1;
+    }
+    return v;
 }
 
 }  // namespace
@@ -61,6 +77,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.window = size;
+        } else if (name == "--safe-area") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!(o.safeArea = parseInsets(*v))) {
+                error = "--safe-area takes four pixel counts L,T,R,B from 0 to 2000, not '" +
+                        *v + "'";
+                return std::nullopt;
+            }
         } else if (name == "--scene") {
             if (!(o.scene = value())) return std::nullopt;
         } else if (name == "--record") {
@@ -154,7 +178,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     };
     if (refuse(o.checkScenes && (o.script || o.headless),
                "--check-scenes checks the scene files only; run --headless --script separately") ||
-        refuse(o.checkScenes && (o.level || o.scene || o.window || o.fullscreen || o.stateHash),
+        refuse(o.checkScenes &&
+                   (o.level || o.scene || o.window || o.fullscreen || o.stateHash || o.safeArea),
                "--check-scenes takes only --scenes (and --data-dir)") ||
         refuse(o.headless && (o.scene || o.window || o.fullscreen),
                "--scene, --window and --fullscreen are for the window game, not --headless") ||

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace nd {
 
@@ -26,6 +27,9 @@ struct Options {
     std::optional<std::string> record;    // --record FILE: the window game writes its play there
     std::optional<std::string> layout;    // --layout FILE: the window game writes what it shows where
     bool stateHash = false;               // --state-hash: print the world's hash at the end
+    // --safe-area L,T,R,B: the screen's edges the controls keep clear of, in pixels (a notch,
+    // rounded corners), where the platform reports none; shaded in the picture.
+    std::optional<glm::ivec4> safeArea;
 };
 
 // Parses the arguments after the program name; returns nullopt with `error` set on a mistake.

@@ -15,6 +15,7 @@
 #include "platform/services/Quit.h"
 #include "platform/ui/UiSystem.h"
 #include "render/Renderer.h"
+#include "render/ScreenShape.h"
 #include "render/Screenshot.h"
 
 namespace nd {
@@ -25,6 +26,8 @@ std::unique_ptr<WindowGame> WindowGame::open(Engine& engine, const WindowSetting
                                              std::string& error) {
     // One path for touch and mouse: a mouse click arrives as a finger too.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    // A phone keeps the game sideways, either way round.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     std::unique_ptr<WindowGame> g(new WindowGame(engine));
     g->window_ = GlWindow::open(settings, error);
     if (!g->window_) return nullptr;
@@ -107,8 +110,8 @@ void WindowGame::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT: windowEvent(e); return;
     // A phone: the home screen, a call, the app switcher; and the system ending the app.
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: setPaused(true); return;
-    case SDL_APP_DIDENTERFOREGROUND: setPaused(false); return;
+    case SDL_APP_DIDENTERBACKGROUND: setPaused(true, upright_); return;
+    case SDL_APP_DIDENTERFOREGROUND: setPaused(false, upright_); return;
     case SDL_APP_TERMINATING: tellApp(AppEvent::Background); return;
     case SDL_AUDIODEVICEREMOVED:
         if (!e.adevice.iscapture && sound_) sound_->outputRemoved(e.adevice.which);
@@ -177,15 +180,18 @@ bool WindowGame::capturePointer(const SDL_Event& e) {
 void WindowGame::windowEvent(const SDL_Event& e) {
     switch (e.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED: setPaused(true, upright_); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: setPaused(false); break;
+    case SDL_WINDOWEVENT_RESTORED: setPaused(false, upright_); break;
     case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
     default: break;
     }
 }
 
-void WindowGame::setPaused(bool paused) {
+void WindowGame::setPaused(bool away, bool upright) {
+    away_ = away;
+    upright_ = upright;
+    const bool paused = away || upright;
     if (paused == paused_) return;
     // Told while the game still runs: the level pauses and the store is committed before the
     // frames stop.
@@ -215,6 +221,8 @@ void WindowGame::relayout() {
     window_->drawableSize(s.x, s.y);
     if (s == size_ || s.x <= 0 || s.y <= 0) return;
     size_ = s;
+    // Held upright the game waits behind the card that asks to turn the phone.
+    setPaused(away_, isPortrait(s.x, s.y));
     const glm::vec2 f(s);
     UiSystem::setScreenSize(f.x, f.y);
     touch_.layout(f);

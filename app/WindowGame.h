@@ -42,7 +42,8 @@ public:
     bool step(float seconds);
     void handle(const SDL_Event& event);
 
-    // Paused while the window has lost the focus or is minimised: no frames, no sound.
+    // Paused while the window has lost the focus or is minimised, or while the screen is held
+    // upright (a card asks to turn it): no frames, no sound.
     bool paused() const { return paused_; }
     bool hasSound() const;
     void toggleFullscreen();
@@ -77,7 +78,8 @@ private:
     void windowEvent(const SDL_Event& event);
     // True when the click captured the mouse (and is not also a shot).
     bool capturePointer(const SDL_Event& event);
-    void setPaused(bool paused);
+    // Pauses while any reason holds, and goes on once none does.
+    void setPaused(bool away, bool upright);
     void relayout();
     void writeLayout();
 
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<GameAudio> sound_;
     glm::ivec2 size_{0, 0};
     bool paused_ = false;
+    bool away_ = false;      // in the background: focus lost, minimised, another app in front
+    bool upright_ = false;   // the drawable is taller than wide
     int lookSettling_ = 0;  // frames' worth of event batches whose mouse motion is ignored
     bool closed_ = false;
     FrameRateOverlay frameRate_;

@@ -14,6 +14,10 @@ int StoredKey::readOr(int fallback) const {
     return StoredSettings::instance().getInt(name, fallback);
 }
 
+int StoredKey::readWithin(int lowest, int highest) const {
+    return std::clamp(read(), lowest, highest);
+}
+
 void StoredKey::write(int value) const { StoredSettings::instance().setInt(name, value); }
 
 bool StoredKeys::chooseNeighbour(int n) {

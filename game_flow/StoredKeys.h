@@ -21,6 +21,10 @@
 //
 // Our own keys, beside those the game has always kept:
 //   "captions"       1  1 = captions shown, 0 = switched off   settings panel, CaptionStrip
+//   "lookSensitivity" 100  look speed in percent, 25..300       settings panel, TunedControls
+//   "invertLook"     0  1 = looking up and down turned over    settings panel, TunedControls
+//   "leftHanded"     0  1 = stick right, thumb buttons left    settings panel, TunedControls
+//   "buttonSize"   100  thumb buttons' size in percent, 80..120 settings panel, TunedControls
 #include <array>
 #include <string_view>
 
@@ -34,6 +38,8 @@ struct StoredKey {
     int read() const;
     // As read(), with `fallback` in place of the default for a key never written.
     int readOr(int fallback) const;
+    // As read(), brought into lowest..highest (an edited or older file may hold anything).
+    int readWithin(int lowest, int highest) const;
     // Sets the key in memory; the store writes it out at its next commit.
     void write(int value) const;
 };
@@ -57,6 +63,12 @@ struct StoredKeys {
     static constexpr StoredKey OneTimeOpen{"OneTimeOpen", 0};
     static constexpr StoredKey Reward{"Reward", 0};
     static constexpr StoredKey captions{"captions", 1};
+    static constexpr StoredKey lookSensitivity{"lookSensitivity", 100};
+    static constexpr StoredKey invertLook{"invertLook", 0};
+    static constexpr StoredKey leftHanded{"leftHanded", 0};
+    static constexpr StoredKey buttonSize{"buttonSize", 100};
+    static constexpr int kLookLowest = 25, kLookHighest = 300, kLookStep = 25;
+    static constexpr int kButtonsLowest = 80, kButtonsHighest = 120, kButtonsStep = 10;
 
     static constexpr int kNeighbourCount = static_cast<int>(Character.size());
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/ScreenOverlay.h"
+#include "render/ScreenShape.h"
 #include "render/Screenshot.h"
 
 namespace nd {
@@ -26,10 +27,20 @@ void Renderer::removeOverlay(ScreenOverlay* overlay) {
 }
 
 void Renderer::render(const World& world, int width, int height) {
+    if (isPortrait(width, height)) {
+        gl_.Viewport(0, 0, width, height);
+        gl_.ClearColor(0, 0, 0, 1);
+        gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        painter_.begin(width, height);
+        drawTurnThePhone(painter_, width, height);
+        painter_.end();
+        return;
+    }
     scene_.draw(world, width, height);
     painter_.begin(width, height);
     for (ScreenOverlay* o : under_) o->draw(painter_, world);
     ui_.draw(world);
+    shadeInsets(painter_, width, height, UiSystem::safeArea());
     for (ScreenOverlay* o : over_) o->draw(painter_, world);
     painter_.end();
 }

@@ -56,16 +56,34 @@ TouchOverlay::TouchOverlay() {
 
 void TouchOverlay::layout(glm::vec2 screen) {
     screen_ = screen;
+    tuning_ = TouchControls::instance().tuning();
+    insets_ = UiSystem::safeArea();
+    const UiRect safe = UiSystem::safeRect();
     scale_ = screen.y / 720.0f;
     radius_ = 110 * scale_;
-    rest_ = {180 * scale_, 180 * scale_};
+    // Distances from the corner of the safe area each stands in.
+    const auto fromCorner = [&](float x, float y, bool right) {
+        return glm::vec2{right ? safe.x + safe.width - x : safe.x + x, safe.y + y};
+    };
+    rest_ = fromCorner(180 * scale_, 180 * scale_, tuning_.leftHanded);
     if (!stickHeld_) centre_ = rest_;
+    const float b = tuning_.buttonScale;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const ButtonPlace& p = kButtons[i];
-        buttons_[i].centre = {screen.x - (100 + 130 * float(p.column)) * scale_,
-                              (100 + 130 * float(p.row)) * scale_};
-        buttons_[i].radius = 54 * scale_;
+        buttons_[i].centre = fromCorner((100 + 130 * float(p.column)) * b * scale_,
+                                        (100 + 130 * float(p.row)) * b * scale_,
+                                        !tuning_.leftHanded);
+        buttons_[i].radius = 54 * b * scale_;
     }
+}
+
+void TouchOverlay::follow() {
+    if (TouchControls::instance().tuning() == tuning_ && UiSystem::safeArea() == insets_) return;
+    layout(screen_);
+}
+
+bool TouchOverlay::onStickSide(glm::vec2 point) const {
+    return tuning_.leftHanded ? point.x >= screen_.x * 0.5f : point.x < screen_.x * 0.5f;
 }
 
 void TouchOverlay::setShownWhen(std::function<bool(const World&)> predicate) {
@@ -89,6 +107,7 @@ bool TouchOverlay::shown(const World& world) const {
 }
 
 bool TouchOverlay::fingerDown(std::int64_t finger, glm::vec2 point) {
+    follow();
     for (std::size_t i = 0; buttonsShown_ && i < buttons_.size(); ++i) {
         if (glm::distance(point, buttons_[i].centre) <= buttons_[i].radius) {
             fingers_[finger] = {Role::Button, i};
@@ -96,7 +115,7 @@ bool TouchOverlay::fingerDown(std::int64_t finger, glm::vec2 point) {
             return true;
         }
     }
-    if (point.x < screen_.x * 0.5f) {
+    if (onStickSide(point)) {
         if (stickHeld_) return false;  // one stick, one thumb
         stickHeld_ = true;
         centre_ = point;
@@ -158,6 +177,7 @@ void TouchOverlay::release(Button& b) {
 }
 
 void TouchOverlay::draw(UiPainter& painter, const World& world) {
+    follow();
     if (!shown(world)) return;
     painter.disc(centre_, radius_, {0, 0, 0, 0.22f});
     painter.disc(centre_, radius_, {1, 1, 1, 0.45f}, true);

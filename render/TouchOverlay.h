@@ -12,6 +12,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/input/TouchControls.h"
+#include "platform/ui/UiSystem.h"
 #include "render/ScreenOverlay.h"
 
 namespace nd {
@@ -29,6 +31,9 @@ public:
 
     TouchOverlay();
 
+    // Laid out for the screen, inside the safe area (UiSystem::safeArea), for the player's tuning
+    // (TouchControls::tuning: left-handed, the stick sits right and the buttons left; the
+    // buttons at their size); laid out again whenever either changes.
     void layout(glm::vec2 screen);
     // Whether the controls are shown for this world; by default while an active object tagged
     // "Player" is in it. A scene that lays out its own thumb buttons (TouchButton, shown or
@@ -67,6 +72,9 @@ private:
         std::size_t button = 0;
     };
     void moveStick(glm::vec2 point);
+    bool onStickSide(glm::vec2 point) const;
+    // Lays out again when the tuning or the safe area changed since the last layout.
+    void follow();
     void press(Button& b);
     void release(Button& b);
 
@@ -79,6 +87,8 @@ private:
     glm::vec2 rest_{0, 0}, centre_{0, 0}, stick_{0, 0};
     float radius_ = 0, scale_ = 1;
     bool stickHeld_ = false;
+    ControlTuning tuning_;
+    ScreenInsets insets_;
 };
 
 }  // namespace nd

@@ -17,11 +17,6 @@
 namespace nd {
 namespace {
 
-UiRect fullScreen() {
-    const glm::vec2 s = UiSystem::screenSize();
-    return {0, 0, s.x, s.y};
-}
-
 bool insideCanvas(const GameObject& object) {
     for (const GameObject* o = object.parent(); o; o = o->parent())
         if (o->getComponent<UiCanvas>()) return true;
@@ -38,22 +33,19 @@ void UiRenderer::draw(const World& world) {
         return a->sortOrder < b->sortOrder;
     });
     for (const UiCanvas* canvas : canvases)
-        drawTree(canvas->gameObject(), fullScreen(), canvas->scaleFactor());
+        drawTree(canvas->gameObject(), UiSystem::canvasPlace(*canvas));
 }
 
-void UiRenderer::drawTree(const GameObject& object, const UiRect& rect, float scale) {
-    drawOwn(object, rect, scale);
+void UiRenderer::drawTree(const GameObject& object, const UiPlace& at) {
+    drawOwn(object, at.rect, at.scale);
     const UiScrollStrip* strip = object.getComponent<UiScrollStrip>();
     const bool clips = strip && strip->isActiveAndEnabled();
-    if (clips) painter_.pushClip(rect);
+    if (clips) painter_.pushClip(at.rect);
     for (const GameObject* child : object.children()) {
         if (!child->activeInHierarchy()) continue;
-        if (const UiCanvas* canvas = child->getComponent<UiCanvas>()) {
-            if (canvas->enabled()) drawTree(*child, fullScreen(), canvas->scaleFactor());
+        if (const UiCanvas* canvas = child->getComponent<UiCanvas>(); canvas && !canvas->enabled())
             continue;
-        }
-        const RectTransform* place = child->getComponent<RectTransform>();
-        drawTree(*child, place ? place->placeIn(rect, scale) : rect, scale);
+        drawTree(*child, UiSystem::place(*child, at));
     }
     if (clips) painter_.popClip();
 }

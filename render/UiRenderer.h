@@ -4,6 +4,7 @@
 // show their sprite's picture or a tinted rectangle, labels their text; a scroll strip shows
 // its content only inside its window.
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 
 namespace nd {
 
@@ -19,7 +20,7 @@ public:
     void draw(const World& world);
 
 private:
-    void drawTree(const GameObject& object, const UiRect& rect, float scale);
+    void drawTree(const GameObject& object, const UiPlace& at);
     void drawOwn(const GameObject& object, const UiRect& rect, float scale);
 
     UiPainter& painter_;

@@ -71,7 +71,8 @@ def house_paths():
 def hud():
     """The canvas of the level screen."""
     gm = "/GameManager"
-    controls = node("playerControls", [FULL], [
+    # Mirrored for a left hand and sized as the player tuned them (TunedControls).
+    controls = node("playerControls", [FULL, {"class": "TunedControls"}], [
         touch("btnJump", "Jump", "Space", (-24, 24)),
         touch("btnRun", "Run", "LeftShift", (-152, 24)),
         touch("PickUpButton", "Take", "F", (-24, 152), active=False),

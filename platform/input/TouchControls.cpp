@@ -70,11 +70,24 @@ bool TouchControls::getButtonDown(std::string_view name) const {
     return buttons_.pressedThisFrame(name);
 }
 
+void TouchControls::setTuning(const ControlTuning& tuning) {
+    std::lock_guard lock(mutex_);
+    tuning_ = tuning;
+}
+
+ControlTuning TouchControls::tuning() const {
+    std::lock_guard lock(mutex_);
+    return tuning_;
+}
+
 void TouchControls::sample() {
     std::lock_guard lock(mutex_);
     for (auto& [name, axis] : axes_) {
         axis.latched = axis.written;
-        if (isDeltaAxis(name)) axis.written = 0;
+        if (!isDeltaAxis(name)) continue;
+        axis.written = 0;
+        axis.latched *= tuning_.lookScale;
+        if (tuning_.invertLook && name == "Mouse Y") axis.latched = -axis.latched;
     }
     keys_.sample();
     buttons_.sample();

@@ -13,9 +13,25 @@
 
 namespace nd {
 
+// How the player tuned the controls (the settings panel): look movement scaled by lookScale and
+// its vertical part turned over with invertLook, whichever writer it came from; the stick on
+// the right and the thumb buttons on the left with leftHanded, and the thumb buttons'
+// buttonScale, for whatever lays the controls out.
+struct ControlTuning {
+    float lookScale = 1;
+    bool invertLook = false;
+    bool leftHanded = false;
+    float buttonScale = 1;
+    bool operator==(const ControlTuning&) const = default;
+};
+
 class TouchControls {
 public:
     static TouchControls& instance();
+
+    // Kept by reset(): it is the player's, not the frame's.
+    void setTuning(const ControlTuning& tuning);
+    ControlTuning tuning() const;
 
     // A stick axis keeps its value until written again (writers write 0 when the stick is let
     // go). On a look axis ("Mouse X", "Mouse Y") the value is a movement: writes add up until
@@ -45,6 +61,7 @@ private:
         float latched = 0;
     };
     mutable std::mutex mutex_;
+    ControlTuning tuning_;
     std::map<std::string, Axis, std::less<>> axes_;
     ButtonLatch keys_;
     ButtonLatch buttons_;

@@ -18,19 +18,15 @@ namespace {
 
 UiSystem* gCurrent = nullptr;
 glm::vec2 gScreen{1280, 720};
+ScreenInsets gInsets;
 
 UiRect fullScreen() {
     return {0, 0, gScreen.x, gScreen.y};
 }
 
-// Rectangle and scale of `object` given its parent's; a canvas restarts both.
-UiRect placeChild(const GameObject& object, const UiRect& parent, float& scale) {
-    if (const UiCanvas* canvas = object.getComponent<UiCanvas>()) {
-        scale = canvas->scaleFactor();
-        return fullScreen();
-    }
-    const RectTransform* rect = object.getComponent<RectTransform>();
-    return rect ? rect->placeIn(parent, scale) : parent;
+bool spansParent(const RectTransform& r, int axis) {
+    return r.anchorMin[axis] == 0 && r.anchorMax[axis] == 1 && r.sizeDelta[axis] == 0 &&
+           r.anchoredPosition[axis] == 0;
 }
 
 bool takesTouchAt(const GameObject& object, const UiRect& rect, const UiRect& clip, glm::vec2 p) {
@@ -40,22 +36,19 @@ bool takesTouchAt(const GameObject& object, const UiRect& rect, const UiRect& cl
     return false;
 }
 
-// Topmost hit in the subtree of `object`, whose rectangle is `rect`: later children first,
-// then the object itself (drawn below its children).
-GameObject* hitIn(GameObject& object, const UiRect& rect, float scale, UiRect clip, glm::vec2 p) {
+// Topmost hit in the subtree of `object`, placed at `at`: later children first, then the
+// object itself (drawn below its children).
+GameObject* hitIn(GameObject& object, const UiPlace& at, UiRect clip, glm::vec2 p) {
     if (!object.activeInHierarchy()) return nullptr;
     if (const UiCanvas* canvas = object.getComponent<UiCanvas>(); canvas && !canvas->enabled())
         return nullptr;
     if (const UiScrollStrip* strip = object.getComponent<UiScrollStrip>();
         strip && strip->isActiveAndEnabled())
-        clip = clip.intersect(rect);
+        clip = clip.intersect(at.rect);
     const std::vector<GameObject*>& children = object.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        float childScale = scale;
-        const UiRect childRect = placeChild(**it, rect, childScale);
-        if (GameObject* hit = hitIn(**it, childRect, childScale, clip, p)) return hit;
-    }
-    return takesTouchAt(object, rect, clip, p) ? &object : nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (GameObject* hit = hitIn(**it, UiSystem::place(**it, at), clip, p)) return hit;
+    return takesTouchAt(object, at.rect, clip, p) ? &object : nullptr;
 }
 
 bool insideCanvas(const GameObject& object) {
@@ -92,16 +85,49 @@ glm::vec2 UiSystem::screenSize() {
     return gScreen;
 }
 
+void UiSystem::setSafeArea(ScreenInsets insets) { gInsets = insets; }
+
+ScreenInsets UiSystem::safeArea() { return gInsets; }
+
+UiRect UiSystem::safeRect() {
+    const ScreenInsets& i = gInsets;
+    const float w = gScreen.x - i.left - i.right, h = gScreen.y - i.top - i.bottom;
+    if (!(i.left >= 0 && i.top >= 0 && i.right >= 0 && i.bottom >= 0) || w < gScreen.x * 0.5f ||
+        h < gScreen.y * 0.5f)
+        return fullScreen();
+    return {i.left, i.bottom, w, h};
+}
+
+UiPlace UiSystem::canvasPlace(const UiCanvas& canvas) {
+    return {fullScreen(), safeRect(), canvas.scaleFactor()};
+}
+
+UiPlace UiSystem::place(const GameObject& object, const UiPlace& parent) {
+    if (const UiCanvas* canvas = object.getComponent<UiCanvas>()) return canvasPlace(*canvas);
+    const RectTransform* r = object.getComponent<RectTransform>();
+    if (!r) return parent;
+    const UiRect placed = r->placeIn(parent.inner, parent.scale);
+    UiPlace at{placed, placed, parent.scale};
+    if (spansParent(*r, 0)) {
+        at.rect.x = parent.rect.x, at.rect.width = parent.rect.width;
+        at.inner.x = parent.inner.x, at.inner.width = parent.inner.width;
+    }
+    if (spansParent(*r, 1)) {
+        at.rect.y = parent.rect.y, at.rect.height = parent.rect.height;
+        at.inner.y = parent.inner.y, at.inner.height = parent.inner.height;
+    }
+    return at;
+}
+
 UiRect UiSystem::screenRect(const GameObject& object) {
     std::vector<const GameObject*> chain;
     for (const GameObject* o = &object; o; o = o->parent()) {
         chain.push_back(o);
         if (o->getComponent<UiCanvas>()) break;
     }
-    UiRect rect = fullScreen();
-    float scale = 1;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) rect = placeChild(**it, rect, scale);
-    return rect;
+    UiPlace at{fullScreen(), fullScreen(), 1};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) at = place(**it, at);
+    return at.rect;
 }
 
 glm::vec2 UiSystem::screenCenter(const GameObject& object) {
@@ -123,9 +149,7 @@ GameObject* UiSystem::hitTest(glm::vec2 p) const {
     });
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         GameObject& root = (*it)->gameObject();
-        float scale = 1;
-        const UiRect rect = placeChild(root, fullScreen(), scale);
-        if (GameObject* hit = hitIn(root, rect, scale, fullScreen(), p)) return hit;
+        if (GameObject* hit = hitIn(root, canvasPlace(**it), fullScreen(), p)) return hit;
     }
     return nullptr;
 }

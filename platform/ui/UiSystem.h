@@ -19,7 +19,22 @@ class Component;
 class GameObject;
 class World;
 class UiButton;
+class UiCanvas;
 class UiInputField;
+
+// The edges of the screen that controls keep clear of (a notch, rounded corners), in pixels.
+struct ScreenInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const ScreenInsets&) const = default;
+};
+
+// Where a UI object lands: its own pixel rectangle, the part of it its children are laid out
+// in, and pixels per reference unit.
+struct UiPlace {
+    UiRect rect;
+    UiRect inner;
+    float scale = 1;
+};
 
 class UiSystem : public System {
 public:
@@ -36,6 +51,20 @@ public:
     // window) are ignored. 1280x720 until set.
     static void setScreenSize(float width, float height);
     static glm::vec2 screenSize();
+    // The safe area: the screen less its insets (none until set). Insets that would leave less
+    // than half the screen are ignored.
+    static void setSafeArea(ScreenInsets insets);
+    static ScreenInsets safeArea();
+    static UiRect safeRect();
+
+    // The layout rule, in one place for the renderer, the hit test and screenRect. A canvas
+    // covers the screen and lays its tree out in the safe area. Along each axis an object that
+    // spans its parent exactly (anchors 0 and 1, no offset, no size added) takes the parent's
+    // whole span and passes the parent's safe span on to its children; anything else is placed
+    // in the parent's safe span. So a dim behind a panel covers the screen edge to edge while
+    // the buttons on it, and the panels, stay clear of the notch.
+    static UiPlace canvasPlace(const UiCanvas& canvas);
+    static UiPlace place(const GameObject& object, const UiPlace& parent);
 
     // An object's pixel rectangle: a canvas covers the screen, a RectTransform is placed in its
     // parent's rectangle, an object without one covers its parent's. Outside any canvas the

@@ -58,6 +58,18 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
         {{"--layout="}, "--layout needs a file, not an empty name"},
         {{"--headless", "--script", "a.nds", "--layout", "l.txt"},
          "--layout describes the window game's screen"},
+        {{"--headless", "--script", "a.nds", "--safe-area", "96,0,48,24"}, nullptr},
+        {{"--safe-area=0,0,0,0"}, nullptr},
+        {{"--safe-area", "96,0,48"},
+         "--safe-area takes four pixel counts L,T,R,B from 0 to 2000, not '96,0,48'"},
+        {{"--safe-area", "96,0,48,24,1"},
+         "--safe-area takes four pixel counts L,T,R,B from 0 to 2000, not '96,0,48,24,1'"},
+        {{"--safe-area", "-1,0,0,0"},
+         "--safe-area takes four pixel counts L,T,R,B from 0 to 2000, not '-1,0,0,0'"},
+        {{"--safe-area", "0,0,2001,0"},
+         "--safe-area takes four pixel counts L,T,R,B from 0 to 2000, not '0,0,2001,0'"},
+        {{"--check-scenes", "--safe-area", "1,1,1,1"},
+         "--check-scenes takes only --scenes (and --data-dir)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -74,6 +86,9 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
     EXPECT_EQ(o->level, 25);
     EXPECT_FALSE(o->adsFill);
     EXPECT_FALSE(o->internet);
+    const auto notch = parse({"--safe-area", "96,0,48,24"}, error);
+    ASSERT_TRUE(notch && notch->safeArea);
+    EXPECT_EQ(*notch->safeArea, glm::ivec4(96, 0, 48, 24));
 }
 
 TEST(CommandLine, CheckScenesReportsEveryErrorAndFails) {
