@@ -27,6 +27,8 @@
 #include "player/SC_FPSController.h"
 #include "render/Renderer.h"
 
+#include "platform/services/AppEvents.h"
+
 namespace ndtest {
 
 struct TapProbe : nd::Component {
@@ -245,6 +247,60 @@ TEST_F(WindowPlay, LosingTheFocusPausesAndLetsGo) {
     EXPECT_EQ(engine.time().frameCount, frame + 10);
     EXPECT_EQ(nd::TouchControls::instance().getAxis("Vertical"), 0) << "the stick was let go";
     EXPECT_EQ(player->transform().position(), at);
+}
+
+// What the window tells the game of the app's life: the background on losing the focus or
+// being minimised or a phone's home screen, once, and coming back; Escape and the back key as
+// the back action, but not while the window is away.
+TEST_F(WindowPlay, TheAppsLifeAndTheBackActionReachTheGame) {
+    std::vector<nd::AppEvent> told;
+    nd::setAppEventHandler([&](nd::AppEvent e) { told.push_back(e); });
+    const auto push = [](Uint32 type, Uint8 window = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = window;
+        SDL_PushEvent(&e);
+    };
+    const auto key = [](SDL_Scancode sc) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = sc;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+    };
+    using E = nd::AppEvent;
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    key(SDL_SCANCODE_ESCAPE);  // away: no back
+    run(1);
+    EXPECT_EQ(told, (std::vector<E>{E::Background}));
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+    run(1);
+    key(SDL_SCANCODE_ESCAPE);
+    key(SDL_SCANCODE_AC_BACK);
+    run(1);
+    push(SDL_APP_WILLENTERBACKGROUND);
+    push(SDL_APP_DIDENTERBACKGROUND);
+    push(SDL_APP_DIDENTERFOREGROUND);
+    run(1);
+    EXPECT_EQ(told, (std::vector<E>{E::Background, E::Foreground, E::Back, E::Back,
+                                    E::Background, E::Foreground}));
+    EXPECT_FALSE(game->paused());
+    nd::setAppEventHandler({});
+}
+
+// Left-handed, the stick is on the right half and looking on the left.
+TEST_F(WindowPlay, LeftHandedTheStickIsOnTheRight) {
+    nd::TouchControls::instance().setTuning({1, false, true, 1});
+    drag(1, {kWidth - kStickAt.x, kStickAt.y}, {0, 90});
+    EXPECT_GT(nd::TouchControls::instance().getAxis("Vertical"), 0.5f);
+    finger(SDL_FINGERUP, 1, {kWidth - kStickAt.x, kStickAt.y + 90});
+    run(2);
+    const float before = yaw();
+    drag(2, {kWidth - kLookAt.x, kLookAt.y}, {120, 0});
+    EXPECT_GT(yaw() - before, 1.0f) << "a drag on the left half turns the view";
+    nd::TouchControls::instance().setTuning({});
 }
 
 TEST_F(WindowPlay, TheCorridorWallStopsTheWalk) {
