@@ -206,6 +206,24 @@ def neighbour_actor(name, keys):
                 transform={"position": keys[0]["position"], "rotation": keys[0]["rotation"]})
 
 
+def child(name, pos, yaw, shirt, active=True, keys=None):
+    """A child of our own shapes, a little more than half the neighbour's height, in `shirt`;
+    on its own track (world poses) when `keys` are given."""
+    skin, trousers = [0.95, 0.8, 0.66, 1], [0.25, 0.3, 0.5, 1]
+    parts = [
+        shape("Head", "Sphere", (0, 1.08, 0), colour=skin, radius=0.12),
+        shape("Hair", "Sphere", (0, 1.14, -0.02), colour=[0.35, 0.22, 0.12, 1], radius=0.115),
+        shape("Body", "Capsule", (0, 0.76, 0), colour=shirt, radius=0.16, height=0.5),
+        shape("ArmLeft", "Capsule", (-0.21, 0.74, 0), colour=shirt, radius=0.05, height=0.42),
+        shape("ArmRight", "Capsule", (0.21, 0.74, 0), colour=shirt, radius=0.05, height=0.42),
+        shape("LegLeft", "Capsule", (-0.08, 0.26, 0), colour=trousers, radius=0.065, height=0.52),
+        shape("LegRight", "Capsule", (0.08, 0.26, 0), colour=trousers, radius=0.065, height=0.52),
+    ]
+    comps = [{"class": "AnimationTrack", "fields": {"keys": keys, "local": False}}] if keys else []
+    return node(name, comps, parts, active=active,
+                transform={"position": list(pos), "rotation": [0, yaw, 0]})
+
+
 def key(t, pos, rot):
     return {"time": t, "position": list(pos), "rotation": list(rot)}
 
