@@ -111,8 +111,14 @@ def prop_child(name, looks, keys):
 
 
 def way_out(name, pos):
-    """A glowing way out of the garden: every entry of the player is one goodbye."""
-    return exit_area(name, pos, radius=0.7, active=True)
+    """A glowing way out of the garden: every entry of the player is one goodbye. Out in the
+    daylit garden the glow is its pool and its sparks; its lamp goes (two of them cost the window
+    about a third of its frame rate, and in daylight their light on the grass hardly shows)."""
+    area = exit_area(name, pos, radius=0.7, active=True)
+    glow = area["children"][0]
+    glow["children"] = [c for c in glow["children"]
+                        if not any(k["class"] == "Light" for k in c.get("components", []))]
+    return area
 
 
 def level25():
