@@ -26,6 +26,8 @@ ND_COMPONENT(Level21) {
         .required()
         .field("EnemyTransFormPosition", &Level21::EnemyTransFormPosition)
         .required()
+        .field("Drumming", &Level21::Drumming)
+        .required()
         .field("num", &Level21::num)
         .field("num1", &Level21::num1)
         .op("Cutscene1Off", &Level21::Cutscene1Off);
@@ -54,6 +56,7 @@ void Level21::update() {
     if (num < kCheckpointsForDialog3) return;
     if (num1 == 1) {
         staging::dialog(*this, "update", 3);
+        staging::on(*this, "update", Drumming);
         num1 = 0;
     }
     staging::setChaseDistances(*this, "update", Enemy, kChaseAfterCheckpoints);

@@ -29,6 +29,8 @@ public:
     Ref<GameObject> UpperRoomDoorWithStairs;
     // Where the neighbour is when the opening lets him back into play: out by his workshop.
     Ref<GameObject> EnemyTransFormPosition;
+    // The drumming heard from the workshop, on from the fifth checkpoint.
+    Ref<GameObject> Drumming;
     float Cutscene1Offtime = 8;
     std::int32_t num = 0;   // checkpoints passed
     std::int32_t num1 = 1;  // 1 until dialog 3 has shown

@@ -8,8 +8,8 @@ The mission, step by step:
     every creak; only the boards marked with a blue ring are quiet. Step from ring to ring.
  3. Six rings: the hall, its far end by the back door, the foot of the stair, its top, the
     landing by the bedroom, then back down to the kitchen's door to the workshop. At the fifth,
-    dialog 3: the drumming has started, and with that din he notices the player only up close
-    (the script keeps both his distances at 3 m from then on).
+    dialog 3: the drumming starts (heard from the workshop), and with that din he notices the
+    player only up close (the script keeps both his distances at 3 m from then on).
  4. Through the kitchen's door to the workshop (the player opens it) to the workbench, where the
     snack basket stands: an apple or a cola wins two seconds after it is taken.
 Lost: walking into him, or opening the workshop's door while he can still hear the boards.
@@ -68,6 +68,19 @@ def drum_kit(x, z):
     ])
 
 
+def footsteps_sound():
+    """His steps, heard while a cutscene shows him walking."""
+    return node("Steps", [{"class": "AudioSource", "fields": {
+        "clip": "footsteps", "loop": True, "playOnAwake": True, "volume": 0.8}}])
+
+
+def drumming():
+    """The drumming in the workshop, from the fifth ring on: a beat over and over."""
+    return node("Drumming", [{"class": "AudioSource", "fields": {
+        "clip": "hit", "loop": True, "playOnAwake": True, "volume": 0.9}}],
+        active=False, transform={"position": [21.5, 0.6, 14.2]})
+
+
 def snack_basket():
     """The basket on the workbench, with an apple and a cola in it."""
     return node("SnackBasket", children=[
@@ -97,6 +110,7 @@ def level21():
         key(8.0, (27.0, 0, -4.2), (0, 70, 0)),
     ]), shape("DrumUnderArm", "Cylinder", (0.35, 1.0, 0.1), colour=DRUM, rot=(0, 0, 90),
               radius=0.18, height=0.22))
+    carry(opening, footsteps_sound())
     story = dialogs(*[
         dialog_box(f"Dialouge{n}", TEXTS[f"dialog{n}"], [("Dialogs", "dialoges.Dialogesoff")])
         for n in (1, 2, 3)])
@@ -111,9 +125,10 @@ def level21():
         "OpenUpperRoomRight": "/House/Doors/OpenUpperRoomRight",
         "ClosedUpperRoomRight": "/House/Doors/ClosedUpperRoomRight",
         "UpperRoomDoorWithStairs": "/House/Doors/UpperRoomDoorWithStairs",
+        "Drumming": "Drumming",
     }}
     return level_root(N, [script], [
-        story, opening, checkpoint_chain(RINGS), drum_kit(21.5, 14.2), snack_basket(), playerthings((13.0, 0.22, 0.5)),
+        story, opening, checkpoint_chain(RINGS), drum_kit(21.5, 14.2), drumming(), snack_basket(), playerthings((13.0, 0.22, 0.5)),
         # By his drums in the workshop: where the neighbour is when he comes back into play.
         place("EnemyTransFormPosition", (21.5, 0, 13.0), 180),
         places(place("LowerDoorFront", (19.6, 0, 8.4), 0),

@@ -92,6 +92,8 @@ def level22():
         key(8.0, (2.6, 0, 8.75), (0, 0, 0)),
     ]), shape("Towel", "Box", (-0.2, 1.45, -0.02), (0.14, 0.5, 0.3), TOWEL)),
         shape("Duck", "Sphere", (0.32, 0.95, 0.22), colour=DUCK, radius=0.07))
+    carry(opening, node("Steps", [{"class": "AudioSource", "fields": {
+        "clip": "footsteps", "loop": True, "playOnAwake": True, "volume": 0.8}}]))
     story = dialogs(*[
         dialog_box(f"Dialouge{n}", TEXTS[f"dialog{n}"], [("Dialogs", "dialoges.Dialogesoff")])
         for n in (1, 2)])
