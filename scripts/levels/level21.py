@@ -68,16 +68,13 @@ def drum_kit(x, z):
     ])
 
 
-def footsteps_sound():
-    """His steps, heard while a cutscene shows him walking."""
-    return node("Steps", [{"class": "AudioSource", "fields": {
-        "clip": "footsteps", "loop": True, "playOnAwake": True, "volume": 0.8}}])
-
-
 def drumming():
-    """The drumming in the workshop, from the fifth ring on: a beat over and over."""
+    """The drumming in the workshop, from the fifth ring on: a beat over and over, captioned as
+    it starts."""
     return node("Drumming", [{"class": "AudioSource", "fields": {
         "clip": "hit", "loop": True, "playOnAwake": True, "volume": 0.9}}],
+        [caption("DrumsCaption", "[Drums from the workshop: BOOM-TSS, BOOM-TSS]", seconds=3.0,
+                 sound="Drumming")],
         active=False, transform={"position": [21.5, 0.6, 14.2]})
 
 
@@ -108,9 +105,14 @@ def level21():
         key(2.6, (13.6, 0, -4.5), (0, 90, 0)),
         key(6.5, (23.5, 0, -4.5), (0, 90, 0)),
         key(8.0, (27.0, 0, -4.2), (0, 70, 0)),
+    ], captions=[
+        caption("PorchDoor", "[The porch door creaks open]", at=0.2, seconds=1.8, clip="door",
+                transform={"position": [12.0, 1.0, -0.4]}),
+        caption("Steps", "[His footsteps on the path]", at=2.2, seconds=2.0, clip="footsteps"),
+        caption("DrumTap", "[BOOM! He taps his drum as he goes]", at=5.0, seconds=2.2,
+                clip="hit"),
     ]), shape("DrumUnderArm", "Cylinder", (0.35, 1.0, 0.1), colour=DRUM, rot=(0, 0, 90),
               radius=0.18, height=0.22))
-    carry(opening, footsteps_sound())
     story = dialogs(*[
         dialog_box(f"Dialouge{n}", TEXTS[f"dialog{n}"], [("Dialogs", "dialoges.Dialogesoff")])
         for n in (1, 2, 3)])

@@ -66,11 +66,12 @@ def fruit_bowl():
 
 
 def radio():
-    """His radio on the bathroom's windowsill side, playing the whole level."""
+    """His radio by the bathroom's basin, playing the whole level, captioned as it starts."""
     return node("Radio", [
         {"class": "AudioSource", "fields": {"clip": "music", "loop": True, "playOnAwake": True,
                                             "volume": 0.6}},
     ], [
+        caption("RadioCaption", "[A radio plays in the bathroom]", seconds=3.0, sound="Radio"),
         shape("Box", "Box", (0, 0, 0), (0.3, 0.18, 0.12), [0.55, 0.2, 0.2, 1]),
         shape("Dial", "Cylinder", (0.07, 0.02, -0.065), colour=[0.9, 0.85, 0.7, 1],
               rot=(90, 0, 0), radius=0.04, height=0.01),
@@ -90,10 +91,13 @@ def level22():
         key(5.5, (3.2, 0, 6.6), (0, -30, 0)),
         key(7.0, (2.6, 0, 8.2), (0, 0, 0)),
         key(8.0, (2.6, 0, 8.75), (0, 0, 0)),
+    ], captions=[
+        caption("Slippers", "[Slippers shuffle across the room]", at=1.0, seconds=2.0,
+                clip="footsteps"),
+        caption("Splash", "[SPLASH! Into the bath he goes]", at=7.3, seconds=1.5, clip="splash",
+                transform={"position": [1.0, 0.6, 14.8]}),
     ]), shape("Towel", "Box", (-0.2, 1.45, -0.02), (0.14, 0.5, 0.3), TOWEL)),
         shape("Duck", "Sphere", (0.32, 0.95, 0.22), colour=DUCK, radius=0.07))
-    carry(opening, node("Steps", [{"class": "AudioSource", "fields": {
-        "clip": "footsteps", "loop": True, "playOnAwake": True, "volume": 0.8}}]))
     story = dialogs(*[
         dialog_box(f"Dialouge{n}", TEXTS[f"dialog{n}"], [("Dialogs", "dialoges.Dialogesoff")])
         for n in (1, 2)])
