@@ -5,6 +5,7 @@
 #include "front_end/dialoges.h"
 #include "game_flow/LevelScript.h"
 #include "levels/LevelStaging.h"
+#include "neighbour_world/NeighbourAi.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -42,6 +43,8 @@ ND_COMPONENT(Level7_CutScene1) {
         .field("OpenUpperMostRightRoomDoor", &Level7_CutScene1::OpenUpperMostRightRoomDoor)
         .required()
         .field("ClosedUpperMostRightRoomDoor", &Level7_CutScene1::ClosedUpperMostRightRoomDoor)
+        .required()
+        .field("PlayerTransform", &Level7_CutScene1::PlayerTransform)
         .required()
         .op("Dialog1Close", &Level7_CutScene1::Dialog1Close)
         .op("CutScene2", &Level7_CutScene1::CutScene2)
@@ -97,6 +100,10 @@ Sequence Level7_CutScene1::CutScene2On() {
 Sequence Level7_CutScene1::CutScene2off() {
     Log::get().error("Cutscene 2Off");
     co_await wait(Cutscene2Offtime);
+    staging::moveTo(*this, "CutScene2off", Player, PlayerTransform);
+    staging::step(*this, "CutScene2off", [this] {
+        staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").runSpeed = kColdRunSpeed;
+    });
     show(*this, "CutScene2off", Player, true);
     show(*this, "CutScene2off", Enemy, true);
     show(*this, "CutScene2off", Cutscene2, false);

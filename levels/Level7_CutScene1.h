@@ -19,6 +19,8 @@ class Level7_CutScene1 : public Component {
     static constexpr float kQuakeRoughness = 4.0f;
     static constexpr float kQuakeFadeIn = 0.1f;
     static constexpr float kQuakeLength = 10.0f;
+    // His cold slows him: how fast he comes up the stairs for the player after cutscene 2.
+    static constexpr float kColdRunSpeed = 1.5f;
 
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
@@ -36,6 +38,9 @@ class Level7_CutScene1 : public Component {
     Ref<GameObject> Bottle;
     Ref<GameObject> OpenUpperMostRightRoomDoor;
     Ref<GameObject> ClosedUpperMostRightRoomDoor;
+    // Where the player stands when cutscene 2 hands back: at the top of the stairs, looking down
+    // them, the bottles beside him (not wherever the ring happened to find him).
+    Ref<GameObject> PlayerTransform;
 
     void start() override;
 

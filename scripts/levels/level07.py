@@ -5,8 +5,9 @@ Writes scenes/levels/Level07.json. The mission, step by step:
  1. Opening: the neighbour sneezes his way round the kitchen and pushes his medicine away.
  2. Dialog 1: sneak up the stairs. Its close brings the player and the neighbour back.
  3. The ring at the top of the stairs starts cutscene 2: the neighbour hears the player and comes
-    for the stairs; afterwards two bottles stand on the landing and the upper-most right room's
-    door is shut. Dialog 2.
+    for the stairs; afterwards the player stands at the top of the stairs, looking down them,
+    two bottles on the stair wall beside him, and the upper-most right room's door is shut.
+    Dialog 2; at its close the neighbour, slowed by his cold, comes up the stairs.
  4. A bottle that hits the neighbour sends him out of the opened main door, and the house shakes.
     A second hit shakes it again. A bottle that misses loses the level.
  5. The medicine on the kitchen table lights the glowing spot at the counter; stepping in with it
@@ -37,16 +38,15 @@ TEXTS = {
 MAIN_DOOR_OUTSIDE = (12.0, 0.0, -2.6)
 SPOT = (22.6, 0.0, 6.6)             # in front of the kitchen's east counter
 STAIR_TOP = (13.15, 3.0, 10.0)
+STAIR_HEAD = (12.9, 3.0, 10.4)
 
 
 def bottles():
-    """Two water bottles on a crate on the landing, beside the top of the stairs, for two
-    throws."""
+    """Two water bottles standing on the stair wall's cap by the top of the stairs, for two
+    throws down the stairs."""
     return node("Bottle", children=[
-        shape("Crate", "Box", (13.35, 3.3, 11.5), (0.9, 0.6, 0.5), (0.62, 0.45, 0.26, 1),
-              extra=[{"class": "BoxCollider", "fields": {"size": [0.9, 0.6, 0.5]}}]),
-        item("Bottle1", "WaterBottle", (13.1, 3.6, 11.5), (0.3, 0.6, 0.9, 1), (0, 20, 0)),
-        item("Bottle2", "WaterBottle", (13.6, 3.6, 11.5), (0.3, 0.6, 0.9, 1), (0, -30, 0)),
+        item("Bottle1", "WaterBottle", (12.3, 4.0, 9.2), (0.3, 0.6, 0.9, 1), (0, 20, 0)),
+        item("Bottle2", "WaterBottle", (12.3, 4.0, 8.8), (0.3, 0.6, 0.9, 1), (0, -30, 0)),
     ], active=False)
 
 
@@ -164,6 +164,7 @@ def level07():
         "Bottle": "Bottle",
         "OpenUpperMostRightRoomDoor": "/House/Doors/OpenUpperMostRightRoomDoor",
         "ClosedUpperMostRightRoomDoor": "/House/Doors/ClosedUpperMostRightRoomDoor",
+        "PlayerTransform": "PlayerTransform",
     }}
     rumble = {"class": "AudioSource", "fields": {"clip": "rumble", "playOnAwake": False,
                                                  "loop": True}}
@@ -173,9 +174,11 @@ def level07():
     return level_root(N, [script, rumble], [
         dialog_set, opening, seen, exit_glow, stair_ring, bottles(), playerthings,
         place("EnemyTransFormPosition", (12.2, 0.0, 2.5), 0),
+        # Cutscene 2 hands the player back at the top of the stairs, looking down them, the
+        # bottles on the stair wall at his right hand: he sees the neighbour coming up.
+        place("PlayerTransform", STAIR_HEAD, 180),
         medicine_group(),
         places(
-            place("BottlesFront", (13.3, 3.0, 10.4), 0),
             place("KitchenTableFront", (17.6, 0.0, 4.2), 60),
             place("FrontPath", (12.0, 0.0, -5.8), 180),
             # The landing's west wall, where a bottle that misses breaks.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/Level7_CutScene1.h"
+#include "neighbour_world/NeighbourAi.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/CameraShake.h"
 
@@ -16,6 +17,7 @@ struct Level07Test : LevelScreenFixture {
     nd::Level7_CutScene1* script = nullptr;
     nd::CameraShake* shake = nullptr;
     nd::AudioSource* rumble = nullptr;
+    nd::NeighbourAi* ai = nullptr;
 
     Level07Test() {
         more = [this](nd::World& w) {
@@ -40,9 +42,13 @@ struct Level07Test : LevelScreenFixture {
                   {&script->GotoFealFearPointEnemy, "GotoFealFearPointEnemy", false},
                   {&script->Bottle, "Bottle", false},
                   {&script->OpenUpperMostRightRoomDoor, "OpenUpperMostRightRoomDoor", false},
-                  {&script->ClosedUpperMostRightRoomDoor, "ClosedUpperMostRightRoomDoor", true}})
+                  {&script->ClosedUpperMostRightRoomDoor, "ClosedUpperMostRightRoomDoor", true},
+                  {&script->PlayerTransform, "PlayerTransform", true}})
                 *ref = FlowScenes::child(w, root, name, on);
             script->EnemyTransFormPosition->transform().setLocalPosition({3, 0, -2});
+            script->PlayerTransform->transform().setLocalPosition({-4, 3, 6});
+            ai = script->Enemy->addComponent<nd::NeighbourAi>();
+            ai->setEnabled(false);  // no house to walk in here: only its fields matter
             shake = script->MainCamera->addComponent<nd::CameraShake>();
             shake->setEnabled(false);
         };
@@ -83,6 +89,11 @@ TEST_F(Level07Test, TheOpeningDialog1AndCutscene2) {
           &script->LevelCompleteMagicEura})
         EXPECT_TRUE(on(*back));
     EXPECT_FALSE(on(script->OpenUpperMostRightRoomDoor));
+    // Back where the bottles are in front of him, not wherever the ring found him; and the
+    // neighbour, slowed by his cold, comes up the stairs at the script's pace.
+    EXPECT_EQ(script->Player->transform().position(),
+              script->PlayerTransform->transform().position());
+    EXPECT_EQ(ai->runSpeed, nd::Level7_CutScene1::kColdRunSpeed);
     EXPECT_TRUE(dialogs().Dialouge2->activeSelf());
 }
 
