@@ -26,9 +26,10 @@ TEXTS = {
     "dialog1": "Poor grumpy neighbour: sneezing all day and his medicine untouched on the "
                "kitchen table. Sneak up the stairs first and see what he is up to.",
     "caption2": "Who is creeping about up there?! I'm coming!",
-    "dialog2": "He heard you! Throw a bottle from the landing at him: it will chase him out of "
-               "the house. Then bring his medicine from the kitchen table to the glowing spot "
-               "at the kitchen counter.",
+    # Shown after cutscene 2 and again when the medicine is taken: it reads right at both.
+    "dialog2": "A bottle thrown at him as he comes up the stairs sends him running out of the "
+               "house. His medicine, on the kitchen table, goes to the glowing spot at the "
+               "kitchen counter.",
     "dialog3": "A bottle for his head, medicine for his juice: once both are done, slip out "
                "of the front door to the glowing circle on the porch.",
     "caption3": "A spoonful of medicine in his apple juice... he will never taste it.",
