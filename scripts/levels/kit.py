@@ -374,10 +374,10 @@ def glowing_area(name, pos, disc, radius=0.7, seed=11, active=False):
              [node("Heart", [{"class": "Glow", "fields": {
                  "shape": "Pool", "colour": [1.0, 0.95, 0.75, 0.5], "radius": radius * 0.6}}],
                  transform={"position": [0, 0.002, 0]})],
-             transform={"position": [0, 0.015, 0]}),
+             transform={"position": [0, 0, 0.03], "rotation": [90, 0, 0]}),
         node("Glow", [{"class": "Light", "fields": {"type": "Point", "color": [1.0, 0.8, 0.4, 1],
                                                     "intensity": 0.9, "range": 3.0}}],
-             transform={"position": [0, 0.8, 0]}),
+             transform={"position": [0, 0, 0.8]}),
     ], active=active, transform={"position": list(pos), "rotation": [-90, 0, 0]})
 
 
