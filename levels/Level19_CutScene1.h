@@ -1,9 +1,12 @@
 #pragma once
-// Level 19: the powder and its glowing area. What the shared components tell this level is
-// answered in Level19_CutScene1.answers.cpp; the script holds the level's staging (its
-// operations below are still to be staged).
+// Level 19: the pepper. After the opening the player takes the neighbour's bag of ground pepper
+// from the living room table and tips it into the heating vent (Level19_TriggerEnterPowder);
+// two seconds later the pepper reaches him wherever he is: a cloud of it hangs round his head,
+// he cannot see, and sneezing and furious he comes after the player from anywhere in the house,
+// while a chain of checkpoints lights the way out by the bathroom window.
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace nd {
 
@@ -12,9 +15,22 @@ public:
     static inline Ref<Level19_CutScene1> instance =
         instanceRef<Level19_CutScene1>("Level19_CutScene1.instance");
 
+    // How high above his feet the pepper cloud hangs: round his head.
+    static constexpr float kCloudHeight = 1.7f;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> Playerthings;
+    Ref<GameObject> Enemy;
+    Ref<GameObject> Cutscene1;
     Ref<GameObject> MagicEuraForPowder;
+    Ref<GameObject> CheckPoints;
+    Ref<GameObject> ParticlePowder;
+    float Cutscene1Offtime = 7;
 
     void start() override;
+    void update() override;
+
+    Sequence Cutscene1Off();
 };
 
 }  // namespace nd
