@@ -7,6 +7,7 @@ away.
 Run: python3 scripts/levels/level13.py
 """
 from kit import *
+from bubble_trap import bubble_trap_script
 
 MISSION = ("Grab the bubble gun from the shoe cabinet, trap the neighbour in a bubble, then run "
            "out of the front door before he is free.")
@@ -46,16 +47,7 @@ def level13():
     playerthings = node("Playerthings", children=[
         shape("Backpack", "Box", (13.0, 0.22, -0.8), (0.34, 0.44, 0.22), [0.85, 0.32, 0.18, 1]),
     ])
-    script = {"class": "Level13_CutScene1", "fields": {
-        "Player": "/Player",
-        "Playerthings": "Playerthings",
-        "Enemy": "/Enemy",
-        "MainDoor": "/House/Doors/MainDoor",
-        "ClosedMainDoor": "/House/Doors/ClosedMainDoor",
-        "Cutscene1": "Cutscene1",
-        "Cutscene1Offtime": 7,
-        "LevelCompleteMagicEura": "LevelCompleteMagicEura",
-    }}
+    script = bubble_trap_script("Level13_CutScene1", 7)
     return level_root(13, [script], [
         story, cutscene1, playerthings, exit_area,
         places(place("GunFront", (11.2, 0, 1.4), -90),
