@@ -17,6 +17,7 @@ ND_COMPONENT(Level2_CutScene1) {
         .required()
         .field("EnemyTransFormPosition", &Level2_CutScene1::EnemyTransFormPosition)
         .required()
+        .field("EnemyPatrolPoints", &Level2_CutScene1::EnemyPatrolPoints)
         .field("Cutscene1", &Level2_CutScene1::Cutscene1)
         .required()
         .field("Cutscene1Offtime", &Level2_CutScene1::Cutscene1Offtime)
@@ -47,6 +48,11 @@ ND_COMPONENT(Level2_CutScene1) {
 
 using staging::show;
 
+namespace {
+// Metres: short of the hall's nearest point from anywhere in the kitchen.
+constexpr float kChaseWhileBusy = 7;
+}  // namespace
+
 void Level2_CutScene1::start() {
     instance = this;
     LevelScript::enroll(*this);
@@ -65,6 +71,11 @@ Sequence Level2_CutScene1::Cutscene1Off() {
 }
 
 void Level2_CutScene1::Dialog1Close() {
+    // Busy in his kitchen, he hears only who comes close: from there the whole hall and the foot
+    // of the stairs are within his usual chase distance, and the player is to sneak past.
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Dialog1Close", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Dialog1Close", Enemy, kChaseWhileBusy);
     staging::on(*this, "Dialog1Close", Player, Enemy);
 }
 

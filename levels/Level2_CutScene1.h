@@ -7,6 +7,8 @@
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
+#include <vector>
+
 namespace nd {
 
 class Level2_CutScene1 : public Component {
@@ -20,6 +22,9 @@ public:
     // The neighbour from cutscene 2 on: the one the water gun is for.
     Ref<GameObject> EnemyForGun;
     Ref<GameObject> EnemyTransFormPosition;
+    // The goals the neighbour potters between in his kitchen while the player climbs to the
+    // corridor, before his patrol goes random.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<GameObject> Cutscene1;
     float Cutscene1Offtime = 8;
     Ref<GameObject> Cutscene2;

@@ -17,6 +17,10 @@ DIALOG2 = ("He forgot his water gun in the corridor! Grab it before he comes bac
            "footprints.")
 DIALOG3 = ("Got it! He is standing guard in the hall, by the back door. Go down, hold the fire "
            "button and soak him. Once he has run out of the hall, open the living room door.")
+# His kitchen, where the neighbour potters while the player climbs to the corridor: by the
+# fridge, at the oven, by the fridge again, each more than 7 m (his chase distance meanwhile)
+# from the hall and the stairs.
+KITCHEN = [("P1", (22.2, 0, 7.2)), ("P2", (22.0, 0, 1.8)), ("P3", (22.2, 0, 7.2))]
 HINT = "Stuck? Watch a short video and we show you where the water gun is."
 
 
@@ -78,6 +82,7 @@ def level02():
     script = {"class": "Level2_CutScene1", "fields": {
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy",
         "EnemyForGun": "EnemyForGun", "EnemyTransFormPosition": "EnemyTransFormPosition",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "Cutscene1": "Cutscene1", "Cutscene1Offtime": 8,
         "Cutscene2": "Cutscene2", "Cutscene2Offtime": 6,
         "ClosedMainDoor": closed_main, "OpenMainDoor": open_main,
@@ -90,6 +95,7 @@ def level02():
         story, opening, corridor,
         # Where the first part's neighbour is left for good: his kitchen.
         place("EnemyTransFormPosition", (22.2, 0, 7.2), 180),
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         playerthings((12.9, 0.22, 0.6)), footprints("waterGun_FootStep", [(17.0, 10.5), (19.6, 10.5)]),
         guard, guard_look, watch, corridor_start, table, gun,
         places(place("StairTop", (13.15, 3.0, 10.2)),
