@@ -15,6 +15,7 @@ ND_COMPONENT(Level3_CutScene1) {
         .required()
         .field("EnemyTransFormPosition", &Level3_CutScene1::EnemyTransFormPosition)
         .required()
+        .field("EnemyPatrolPoints", &Level3_CutScene1::EnemyPatrolPoints)
         .field("napkin", &Level3_CutScene1::napkin)
         .required()
         .field("WaterBottle", &Level3_CutScene1::WaterBottle)
@@ -59,6 +60,13 @@ ND_COMPONENT(Level3_CutScene1) {
 
 using staging::show;
 
+namespace {
+// Metres: busy in his kitchen he hears only who comes close, short of the landing above the hall;
+// from the creak on he listens as far as ever.
+constexpr float kChaseWhileBusy = 7;
+constexpr float kChaseListening = 10;
+}  // namespace
+
 void Level3_CutScene1::start() {
     instance = this;
     LevelScript::enroll(*this);
@@ -75,6 +83,9 @@ Sequence Level3_CutScene1::Cutscene1Off() {
 }
 
 void Level3_CutScene1::Dialog1Close() {
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Dialog1Close", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Dialog1Close", Enemy, kChaseWhileBusy);
     staging::on(*this, "Dialog1Close", Player, Enemy, UpperRoomDoor);
     show(*this, "Dialog1Close", OpenUpperRoomMostRight, false);
     show(*this, "Dialog1Close", ClosedUpperRoomMostRight, true);
@@ -92,6 +103,9 @@ Sequence Level3_CutScene1::CutScene2On() {
     staging::off(*this, "CutScene2On", Player, Playerthings, Enemy);
     show(*this, "CutScene2On", Cutscene2, true);
     staging::moveTo(*this, "CutScene2On", Enemy, EnemyTransFormPosition);
+    // From the front door he patrols at random, and comes up for who he hears.
+    staging::setPatrolPoints(*this, "CutScene2On", Enemy, {});
+    staging::setChaseDistances(*this, "CutScene2On", Enemy, kChaseListening);
     startSequence(CutScene2off());
 }
 

@@ -8,6 +8,8 @@
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
+#include <vector>
+
 namespace nd {
 
 class Level3_CutScene1 : public Component {
@@ -21,6 +23,9 @@ public:
     Ref<GameObject> Playerthings;
     Ref<GameObject> Enemy;
     Ref<GameObject> EnemyTransFormPosition;
+    // The goals the neighbour potters between in his kitchen until the board creaks, before his
+    // patrol goes random.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<GameObject> napkin;
     Ref<GameObject> WaterBottle;
     // The spare bottle of the second chance.

@@ -20,6 +20,9 @@ DIALOG3 = ("Stand at the top of the stairs. When he comes up for you, throw the 
            "soaked, he will run out of the house. Don't miss!")
 DIALOG4 = ("Missed! There is one more bottle on the stool by the children's room. Make this "
            "one count: miss again and he will hear you for sure.")
+# His kitchen, where the neighbour potters until the board creaks: by the fridge, at the oven,
+# and so on, each more than 7 m (his chase distance meanwhile) from the landing.
+KITCHEN = [(f"P{i + 1}", (22.2, 0, 7.2) if i % 2 == 0 else (22.0, 0, 1.8)) for i in range(5)]
 HINT = "Stuck? Watch a short video: where the napkin is, or where the water bottle is."
 
 
@@ -71,6 +74,7 @@ def level03():
     script = {"class": "Level3_CutScene1", "fields": {
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy",
         "EnemyTransFormPosition": "EnemyTransFormPosition",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "napkin": "napkin", "WaterBottle": "WaterBottle", "WaterBottle2": "WaterBottle2",
         "ClosedMainDoor": closed_main, "OpenMainDoor": open_main,
         "GotoFealFearPointEnemy": "/House/Places/GotoFealFearPointEnemy",
@@ -89,6 +93,7 @@ def level03():
         story, opening, landing,
         # After cutscene 2 he is back down in the hall, by the front door.
         place("EnemyTransFormPosition", (12.0, 0, 1.2)),
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         playerthings((12.9, 0.22, 0.6)),
         footprints("water_FootStep", [(11.2, 11.6), (12.5, 11.4)]),
         footprints("throwWater_FootStep", [(12.9, 11.0), (13.15, 10.3)]),
