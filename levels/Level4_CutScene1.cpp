@@ -16,6 +16,7 @@ ND_COMPONENT(Level4_CutScene1) {
         .required()
         .field("EnemyTransFormPosition", &Level4_CutScene1::EnemyTransFormPosition)
         .required()
+        .field("EnemyPatrolPoints", &Level4_CutScene1::EnemyPatrolPoints)
         .field("Cutscene1", &Level4_CutScene1::Cutscene1)
         .required()
         .field("Cutscene1Offtime", &Level4_CutScene1::Cutscene1Offtime)
@@ -43,6 +44,13 @@ ND_COMPONENT(Level4_CutScene1) {
 
 using staging::show;
 
+namespace {
+// Metres: busy in his kitchen he hears only who comes close, short of the hall; from cutscene 2
+// on he listens as far as ever.
+constexpr float kChaseWhileBusy = 7;
+constexpr float kChaseListening = 10;
+}  // namespace
+
 void Level4_CutScene1::start() {
     instance = this;
     LevelScript::enroll(*this);
@@ -58,6 +66,9 @@ Sequence Level4_CutScene1::Cutscene1Off() {
 }
 
 void Level4_CutScene1::Dialog1Close() {
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Dialog1Close", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Dialog1Close", Enemy, kChaseWhileBusy);
     staging::on(*this, "Dialog1Close", Player, Enemy, Map, map_FootStep);
 }
 
@@ -68,6 +79,8 @@ Sequence Level4_CutScene1::CutScene2On() {
     staging::off(*this, "CutScene2On", Player, Playerthings, Enemy);
     show(*this, "CutScene2On", Cutscene2, true);
     staging::moveTo(*this, "CutScene2On", Enemy, EnemyTransFormPosition);
+    staging::setPatrolPoints(*this, "CutScene2On", Enemy, {});
+    staging::setChaseDistances(*this, "CutScene2On", Enemy, kChaseListening);
     show(*this, "CutScene2On", footStep, false);
     startSequence(CutScene2off());
 }

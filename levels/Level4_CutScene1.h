@@ -8,6 +8,8 @@
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
+#include <vector>
+
 namespace nd {
 
 class Level4_CutScene1 : public Component {
@@ -20,6 +22,9 @@ public:
     Ref<GameObject> Enemy;
     Ref<GameObject> Map;
     Ref<GameObject> EnemyTransFormPosition;
+    // The goals the neighbour potters between in his kitchen until cutscene 2, before his patrol
+    // goes random.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<GameObject> Cutscene1;
     float Cutscene1Offtime = 8;
     Ref<GameObject> Cutscene2;

@@ -18,6 +18,9 @@ DIALOG2 = ("The map marks a hiding place in the bathroom, behind the living room
            "get there before he sees you.")
 DIALOG3 = ("He has gone up for his nap and switched on his garden cameras. Slip out through the "
            "kitchen and the lower room into the back garden, and keep out of the red beams.")
+# His kitchen, where the neighbour potters until cutscene 2: by the fridge, at the oven, and so
+# on, each more than 7 m (his chase distance meanwhile) from the hall and the living room.
+KITCHEN = [(f"P{i + 1}", (22.2, 0, 7.2) if i % 2 == 0 else (22.0, 0, 1.8)) for i in range(5)]
 HINT = "Stuck? Watch a short video and we show you the way to the hiding place."
 
 
@@ -75,6 +78,7 @@ def level04():
     script = {"class": "Level4_CutScene1", "fields": {
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy", "Map": "Map",
         "EnemyTransFormPosition": "EnemyTransFormPosition",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "Cutscene1": "Cutscene1", "Cutscene1Offtime": 8,
         "Cutscene2": "Cutscene2", "Cutscene2Offtime": 6,
         "CameraLights": "CameraLights", "LightMagicEura": "LightMagicEura",
@@ -87,6 +91,7 @@ def level04():
         story, opening, nap,
         # Up in his study, behind its shut door.
         place("EnemyTransFormPosition", (5.0, 3.0, 4.0), 180),
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         playerthings((12.9, 0.22, -0.6)),
         footprints("map_FootStep", [(12.0, 2.0), (11.0, 3.6), (8.0, 3.9), (5.8, 4.3)]),
         footprints("footStep", [(5.0, 6.0), (2.6, 8.2), (2.6, 11.8)]),
