@@ -16,6 +16,7 @@ ND_COMPONENT(Level5_CutScene1) {
         .field("Playerthings", &Level5_CutScene1::Playerthings)
         .field("Enemy", &Level5_CutScene1::Enemy)
         .required()
+        .field("EnemyPatrolPoints", &Level5_CutScene1::EnemyPatrolPoints)
         .field("Cutscene1", &Level5_CutScene1::Cutscene1)
         .required()
         .field("Cutscene1Offtime", &Level5_CutScene1::Cutscene1Offtime)
@@ -40,6 +41,11 @@ ND_COMPONENT(Level5_CutScene1) {
 }
 
 using staging::show;
+
+namespace {
+// Metres: busy in his kitchen he hears only who comes close, short of the hall.
+constexpr float kChaseWhileBusy = 7;
+}  // namespace
 
 void Level5_CutScene1::start() {
     instance = this;
@@ -67,6 +73,9 @@ Sequence Level5_CutScene1::Cutscene1Off() {
 }
 
 void Level5_CutScene1::Dialog1Close() {
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Dialog1Close", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Dialog1Close", Enemy, kChaseWhileBusy);
     staging::on(*this, "Dialog1Close", Player, Enemy);
 }
 

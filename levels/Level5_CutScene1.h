@@ -19,6 +19,9 @@ public:
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
     Ref<GameObject> Enemy;
+    // The goals the neighbour potters between in his kitchen in the dark, before his patrol goes
+    // random.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<GameObject> Cutscene1;
     float Cutscene1Offtime = 8;
     Ref<GameObject> LevelCompleteMagicEura;

@@ -21,6 +21,11 @@ LAMPS = ["HallLamp", "KitchenLamp", "LowerRoomLamp", "BathroomLamp", "StoreRoomL
 # The sky light left in the dark house: dim enough that the torch is what lets the player see.
 DARK_SKY = [0.05, 0.055, 0.07, 0]
 
+# His kitchen, where the neighbour potters in the dark for the first two minutes: by the fridge,
+# at the oven, and so on, each more than 7 m (his chase distance meanwhile) from the hall and the
+# store room.
+KITCHEN = [(f"P{i + 1}", (22.2, 0, 7.2) if i % 2 == 0 else (22.0, 0, 1.8)) for i in range(9)]
+
 
 def level05():
     opening = cutscene("Cutscene1", "Click. And the lights go out...", [
@@ -50,6 +55,7 @@ def level05():
     closed_room, _ = door_pair("UpperRoomWithStairs")
     script = {"class": "Level5_CutScene1", "fields": {
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "Cutscene1": "Cutscene1", "Cutscene1Offtime": 8,
         "LevelCompleteMagicEura": "LevelCompleteMagicEura",
         "DirectionalLight": "/House/Lights/DirectionalLight",
@@ -64,6 +70,7 @@ def level05():
                        [("btnWatchCellsHint", 8)])]
     return level_root(5, [script], [
         story, opening, playerthings((12.9, 0.22, 0.6)),
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         footprints("torch_FootStep", [(12.0, 1.2), (10.8, 1.4)]),
         footprints("footStep", [(7.0, 13.6), (7.4, 11.8), (6.8, 10.4)]),
         hatch, exit_area("LevelCompleteMagicEura", (6.6, 0, 9.8), radius=0.5),
