@@ -14,6 +14,7 @@ ND_COMPONENT(Level6_CutScene1) {
         .field("Playerthings", &Level6_CutScene1::Playerthings)
         .field("Enemy", &Level6_CutScene1::Enemy)
         .required()
+        .field("EnemyPatrolPoints", &Level6_CutScene1::EnemyPatrolPoints)
         .field("Cutscene1", &Level6_CutScene1::Cutscene1)
         .required()
         .field("OilSteps", &Level6_CutScene1::OilSteps)
@@ -37,6 +38,11 @@ ND_COMPONENT(Level6_CutScene1) {
 }
 
 using staging::show;
+
+namespace {
+// Metres: rubbing his back in the kitchen he hears only who comes close, short of the hall.
+constexpr float kChaseWhileSore = 7;
+}  // namespace
 
 void Level6_CutScene1::start() {
     instance = this;
@@ -75,6 +81,9 @@ Sequence Level6_CutScene1::CutScene2off() {
         PlayerInteractions::instance->FireButton->setActive(false);
     });
     show(*this, "CutScene2off", OilSteps, false);
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "CutScene2off", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "CutScene2off", Enemy, kChaseWhileSore);
     staging::on(*this, "CutScene2off", Player, Apple, Enemy);
     staging::dialog(*this, "CutScene2off", 4);
     // The game stands still until dialog 4 is closed (its close sets the time going again).

@@ -7,6 +7,8 @@
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
+#include <vector>
+
 namespace nd {
 
 class Level6_CutScene1 : public Component {
@@ -17,6 +19,9 @@ public:
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
     Ref<GameObject> Enemy;
+    // The goals the neighbour limps between in his kitchen after his fall, before his patrol goes
+    // random.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<GameObject> Cutscene1;
     Ref<GameObject> OilSteps;
     Ref<GameObject> Apple;

@@ -20,6 +20,10 @@ DIALOG3 = "Slippery! Now hide in the store room, in the glow, before he comes ho
 DIALOG4 = ("He slipped and limped off to the kitchen to rub his back. His apple is on the shoe "
            "cabinet by the front door: take it! Your hands are empty now, so just grab it.")
 
+# His kitchen, where the neighbour limps about after his fall: by the fridge, at the oven, and so
+# on, each more than 7 m (his chase distance meanwhile) from the hall and the front door.
+KITCHEN = [(f"P{i + 1}", (22.2, 0, 7.2) if i % 2 == 0 else (22.0, 0, 1.8)) for i in range(5)]
+
 
 def level06():
     bag = shape("ShoppingBag", "Box", (0.36, 0.7, 0.1), (0.3, 0.35, 0.18), [0.85, 0.8, 0.6, 1])
@@ -65,6 +69,7 @@ def level06():
     closed_main, _ = door_pair("Main")
     script = {"class": "Level6_CutScene1", "fields": {
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "Cutscene1": "Cutscene1", "OilSteps": "OilSteps", "Apple": "Apple",
         "Cutscene1Offtime": 8, "Cutscene2": "Cutscene2", "Cutscene2Offtime": 6,
         "MagicEuraForOil": "MagicEuraForOil", "PlayerHideMagicEura": "PlayerHideMagicEura",
@@ -80,6 +85,7 @@ def level06():
         footprints("AppleSteps", [(9.4, 12.6), (11.4, 11.0), (11.4, 3.0), (10.8, 1.6)]),
         glowing_area("MagicEuraForOil", (12.9, 0, 1.6), disc="Disc", radius=0.6), hide_here,
         stool, item("OilPump", "OilPump", (13.55, 0.5, 13.6), None, (0, -60, 0)), apple,
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         places(place("PumpFront", (12.7, 0, 13.0), 60),
                place("DoorAtEyeLevel", (10.0, 1.6, 12.6)),
                place("OilWatch", (11.8, 0, 4.4), 180),
