@@ -11,10 +11,11 @@ from bubble_trap import bubble_trap_script
 
 MISSION = ("Grab the bubble gun from the shoe cabinet, trap the neighbour in a bubble, then run "
            "out of the front door before he is free.")
-DIALOG1 = ("He left his new bubble gun on the shoe cabinet! Take it, hold Fire to blow a big "
-           "bubble and let go when he is right in front of you. Do not miss: he will hear it pop.")
-DIALOG2 = ("Got him! The bubble will not hold him for long. Out of the front door, quick, "
-           "to the glow on the path!")
+DIALOG1 = ("His new bubble gun is on the shoe cabinet! Hold Fire to blow a bubble and let go "
+           "as he comes at you. Once he is caught, run for the front door. Do not miss!")
+# Shown as the bubble lets him go: by then he is free and running.
+DIALOG2 = ("He is out of the bubble and after you! Out of the front door, quick, to the glow "
+           "on the path!")
 
 
 def level13():
