@@ -8,8 +8,6 @@
 #include <iostream>
 #include <memory>
 
-#include <SDL2/SDL.h>
-
 #include "app/GameRuntime.h"
 #include "app/WindowGame.h"
 #include "platform/core/Engine.h"

@@ -23,11 +23,11 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
-# name  Debian source package  version  folders kept
+# name  Debian source package  version  folders kept (patterns are matched in the source's top folder)
 libraries=(
   "bullet bullet 3.24+dfsg-2 src/LinearMath src/BulletCollision src/BulletDynamics src/btBulletCollisionAll.cpp src/btBulletDynamicsAll.cpp src/btLinearMathAll.cpp src/btBulletCollisionCommon.h src/btBulletDynamicsCommon.h LICENSE.txt"
   "recastnavigation recastnavigation 1.5.1+git20210215.e75adf8-1 Recast Detour DetourCrowd License.txt"
-  "SDL2 libsdl2 2.26.5+dfsg-1 CMakeLists.txt cmake include src sdl2-config.cmake.in sdl2-config-version.cmake.in sdl2-config.in sdl2.pc.in SDL2.spec.in SDL2Config.cmake.in cmake_uninstall.cmake.in LICENSE.txt VERSION.txt"
+  "SDL2 libsdl2 2.26.5+dfsg-1 CMakeLists.txt cmake include src *.in LICENSE.txt VERSION.txt"
 )
 
 sources_enabled() { apt-cache showsrc "$1" 2>/dev/null | grep -q "^Version: $2\$"; }
@@ -51,10 +51,7 @@ for entry in "${libraries[@]}"; do
   (cd "$work" && dpkg-source --skip-patches -x ./*.dsc src >/dev/null 2>&1)
   rm -rf "$target"
   mkdir -p "$target"
-  for f in $folders; do
-    mkdir -p "$target/$(dirname "$f")"
-    cp -r "$work/src/$f" "$target/$f"
-  done
+  (cd "$work/src" && for f in $folders; do cp -r --parents "$f" "$OLDPWD/$target/"; done)
   echo "$package $version" >"$target/.version"
   rm -rf "$work"
   echo "setup-web: $name from Debian's $package $version"
