@@ -1,6 +1,10 @@
 #include "render/Screenshot.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 #include <stb_image_write.h>
 
@@ -19,9 +23,22 @@ std::vector<std::uint8_t> readPixels(const GlFunctions& gl, int width, int heigh
     return topDown;
 }
 
+// Written beside the target under a name of this process's own and renamed over it: two runs
+// that take the same picture (a walkthrough part included by two tests side by side) never
+// leave a file mixed from both.
 bool writePng(const std::string& path, int width, int height,
               const std::vector<std::uint8_t>& rgba, std::string& error) {
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    const std::string part = path + ".part-" + std::to_string(::getpid());
+    if (!stbi_write_png(part.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+        error = "cannot write " + path;
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, path, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
         error = "cannot write " + path;
         return false;
     }
