@@ -1,5 +1,5 @@
 // What level 12 answers: the torch taken opens the way out (no dialog 2), and so does the
-// second battery, with dialog 3; the lock shows the letter field; at a plain door the hand model
+// second battery, with dialog 3 and the neighbour sent after the player; the lock shows the letter field; at a plain door the hand model
 // hides but the pose stays; the catch plays "Attack".
 #include "levels/LevelAnswers.h"
 
@@ -18,6 +18,7 @@ bool itemTaken(LevelEventInfo& e) {
 bool torchCharged(LevelEventInfo& e) {
     answers::show(me(), "LevelCompleteMagicEura", true);
     answers::dialog(e, "Dialoge3On");
+    me().call("TorchLit");
     return true;
 }
 

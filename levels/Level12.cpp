@@ -23,8 +23,10 @@ ND_COMPONENT(Level12) {
         .required()
         .field("EnemyTransFormPosition", &Level12::EnemyTransFormPosition)
         .required()
+        .field("EnemyPatrolPoints", &Level12::EnemyPatrolPoints)
         .field("Cutscene1Offtime", &Level12::Cutscene1Offtime)
         .op("OpenLock", &Level12::OpenLock)
+        .op("TorchLit", &Level12::TorchLit)
         .op("Cutscene1Off", &Level12::Cutscene1Off)
         .op("offHandObjects", &Level12::offHandObjects);
 }
@@ -57,8 +59,15 @@ Sequence Level12::Cutscene1Off() {
 void Level12::update() { everyFrame(*this, "update"); }
 
 void Level12::OpenLock() {
+    staging::setPatrolPoints(*this, "OpenLock", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "OpenLock", Enemy, kChaseWhilePottering);
     openLock(*this, "OpenLock", Enemy);
     startSequence(offHandObjects());
+}
+
+void Level12::TorchLit() {
+    staging::setPatrolPoints(*this, "TorchLit", Enemy, {});
+    staging::setChaseDistances(*this, "TorchLit", Enemy, kChaseOnceTheTorchLights);
 }
 
 Sequence Level12::offHandObjects() {

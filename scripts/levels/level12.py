@@ -14,10 +14,24 @@ MISSION = ("Locked in the kitchen! Open the letter locker by the door one letter
            "find the torch and its two batteries in the dark and slip out at the back.")
 DIALOG1 = ("He has locked the kitchen door behind you! The letter locker on the wall by the door "
            "opens it. Step up to it and type the letters one at a time, as each one lights up.")
-DIALOG2 = ("Click, the door is open... and the lights are out! He pulled the fuse, and now he is "
-           "coming. His torch is on the counter by the stove.")
-DIALOG3 = ("Light! Keep the torch up and follow the glow: through the door to the lower room and "
-           "out of its back doorway.")
+DIALOG2 = ("Click, the door is open... and the lights are out! He pulled the fuse and stomps about "
+           "upstairs. His torch is on the counter by the stove, its batteries on the table.")
+DIALOG3 = ("Light! He heard the torch click on and he is coming down. Follow the glow: through the "
+           "door to the lower room and out of its back doorway, quick!")
+
+# Upstairs at the landing's far end, over the hall: where the neighbour paces while the player
+# looks for the torch and its batteries in the dark. Each point is more than 5 m (what he hears
+# then) from every part of the kitchen and the lower room, and more than 9 m from the way out.
+UPSTAIRS = [(f"P{i + 1}", (10.6, 3.0, 15.4) if i % 2 == 0 else (11.8, 3.0, 15.4)) for i in range(5)]
+
+
+def marked(entry):
+    """An item of the dark house with a soft breathing glare on it, so it can be found with the
+    lights out; the glare goes with the item when it is taken."""
+    entry["children"] = [node("Glint", [{"class": "Glow", "fields": {
+        "shape": "Halo", "colour": [1.0, 0.85, 0.45, 0.5], "radius": 0.3, "pulse": 0.7}}],
+        transform={"position": [0, 0.06, 0]})]
+    return entry
 
 
 def level12():
@@ -73,23 +87,25 @@ def level12():
         "LevelCompleteMagicEura": "LevelCompleteMagicEura",
         "Fruits": "Fruits",
         "EnemyTransFormPosition": "EnemyTransFormPosition",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in UPSTAIRS],
         **locker_fields(COMBINATION),
     }}
     return level_root(12, [script], [
         story, cutscene1,
         *letter_locker("Level12", COMBINATION),
         # Upstairs at the landing's far end: where the neighbour is when the locker lets him
-        # back into play, out of his reach of the locker.
-        place("EnemyTransFormPosition", (11.2, 3.0, 15.0), 180),
+        # back into play, out of his reach of the kitchen.
+        place("EnemyTransFormPosition", UPSTAIRS[0][1], 90),
+        node("EnemyPatrol", children=[place(n, p) for n, p in UPSTAIRS]),
         fruits, playerthings, exit_area,
         places(place("AtTheLocker", (15.6, 0, 0.55), 180),
                place("TorchFront", (21.0, 0, 1.4), 180),
                place("BatteriesFront", (18.5, 0, 3.9), 0),
                place("LowerDoorFront", (19.6, 0, 8.6), 0),
                place("BackDoorway", (20.7, 0, 15.0), 0)),
-        item("Torch", "Torch", (21.0, 0.95, 0.42), [0.2, 0.2, 0.2, 1], (0, 90, 0)),
-        item("Battery1", "Battery", (18.3, 0.83, 4.9), [0.9, 0.7, 0.1, 1]),
-        item("Battery2", "Battery", (18.75, 0.83, 4.95), [0.9, 0.7, 0.1, 1]),
+        marked(item("Torch", "Torch", (21.0, 0.95, 0.42), [0.2, 0.2, 0.2, 1], (0, 90, 0))),
+        marked(item("Battery1", "Battery", (18.3, 0.83, 4.9), [0.9, 0.7, 0.1, 1])),
+        marked(item("Battery2", "Battery", (18.75, 0.83, 4.95), [0.9, 0.7, 0.1, 1])),
     ], mission=MISSION, spawn=((15.6, 0, 3.4), 180))
 
 
