@@ -87,13 +87,6 @@ void LetterLock::openLock(Component& script, const char* operation, const Ref<Ga
     show(script, operation, enemy, true);
 }
 
-namespace {
-void putOut(GameObject& o) {
-    for (Light* l : o.getComponents<Light>()) l->setEnabled(false);
-    for (GameObject* child : o.children()) putOut(*child);
-}
-}  // namespace
-
 void LetterLock::leaveLock(Component& script, const char* operation) {
     show(script, operation, KitchenOpenRoomDoor2, true);
     show(script, operation, KitchenClosedRoomDoor, false);
@@ -112,8 +105,7 @@ void LetterLock::leaveLock(Component& script, const char* operation) {
                                      " has no Light");
         sun->color = Color{0, 0, 0, 1};
     });
-    for (const Ref<GameObject>& lamp : HouseLamps)
-        staging::step(script, operation, [&] { putOut(*lamp); });
+    for (const Ref<GameObject>& lamp : HouseLamps) staging::putOut(script, operation, lamp);
     RenderSettings::setAmbientSkyColor(DarkAmbient);
     staging::step(script, operation, [] { dialoges::instance->Dialoge2On(); });
 }

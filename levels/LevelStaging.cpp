@@ -5,7 +5,9 @@
 
 #include "front_end/dialoges.h"
 #include "platform/core/Reflection.h"
+#include "platform/effects/Glow.h"
 #include "platform/effects/Light.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/effects/OutlineHighlight.h"
 #include "player/PlayerInteractions.h"
 #include "player/SC_FPSController.h"
@@ -84,6 +86,14 @@ void setChaseDistances(Component& script, const char* operation, const Ref<GameO
 namespace {
 void putOutLights(GameObject& o) {
     for (Light* l : o.getComponents<Light>()) l->setEnabled(false);
+    // What glowed of the lamp itself goes dark with it: its bulb's glare, and its bulb and shade,
+    // which were drawn bright whatever the light, take the room's light now.
+    for (Glow* g : o.getComponents<Glow>()) g->setEnabled(false);
+    for (MeshRenderer* m : o.getComponents<MeshRenderer>()) {
+        if (m->receivesLight) continue;
+        m->receivesLight = true;
+        if (m->isStatic) MeshRenderer::markStaticSetChanged();
+    }
     for (GameObject* child : o.children()) putOutLights(*child);
 }
 }  // namespace

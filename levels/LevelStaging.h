@@ -60,7 +60,8 @@ void moveTo(Component& script, const char* operation, const Ref<GameObject>& obj
 void setChaseDistances(Component& script, const char* operation, const Ref<GameObject>& enemy,
                        float distance);
 
-// Puts out every light on the object of a field and below it.
+// Puts out every light on the object of a field and below it, with the glare and the glowing
+// parts (bulb, shade) of the lamps among them.
 void putOut(Component& script, const char* operation, const Ref<GameObject>& object);
 
 // Takes the item out of the player's hand: its hand model goes and the hands hold nothing.
