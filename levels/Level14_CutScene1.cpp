@@ -32,6 +32,9 @@ ND_COMPONENT(Level14_CutScene1) {
         .required()
         .field("Cutscene3Offtime", &Level14_CutScene1::Cutscene3Offtime)
         .field("PlaysOpening", &Level14_CutScene1::PlaysOpening)
+        .field("Enemy", &Level14_CutScene1::Enemy)
+        .field("EnemyPatrolPoints", &Level14_CutScene1::EnemyPatrolPoints)
+        .op("MedicineTaken", &Level14_CutScene1::MedicineTaken)
         .op("CutScene2", &Level14_CutScene1::CutScene2)
         .op("CutScene3", &Level14_CutScene1::CutScene3)
         .op("Cutscene1Off", &Level14_CutScene1::Cutscene1Off)
@@ -47,6 +50,10 @@ void Level14_CutScene1::start() {
     instance = this;
     LevelScript::enroll(*this);
     if (!PlaysOpening) return;
+    if (Enemy) {
+        staging::setPatrolPoints(*this, "start", Enemy, EnemyPatrolPoints);
+        staging::setChaseDistances(*this, "start", Enemy, kChaseWhilePottering);
+    }
     show(*this, "start", Player, false);
     show(*this, "start", Playerthings, false);
     show(*this, "start", Cutscene1, true);
@@ -59,6 +66,12 @@ Sequence Level14_CutScene1::Cutscene1Off() {
     show(*this, "Cutscene1Off", MedicineWithCup, true);
     show(*this, "Cutscene1Off", Cutscene1, false);
     staging::step(*this, "Cutscene1Off", [] { dialoges::instance->Dialoge1On(); });
+}
+
+void Level14_CutScene1::MedicineTaken() {
+    if (!PlaysOpening || !Enemy) return;
+    staging::setPatrolPoints(*this, "MedicineTaken", Enemy, {});
+    staging::setChaseDistances(*this, "MedicineTaken", Enemy, kChaseOnceTheCupIsTaken);
 }
 
 void Level14_CutScene1::CutScene2() {

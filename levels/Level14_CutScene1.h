@@ -6,6 +6,12 @@
 //
 // On level 7's root the script does not play its own opening (`PlaysOpening` false): level 7
 // stages the start of that level, and the medicine there is in the house from the start.
+//
+// In its own level the neighbour, in play from the first frame, potters in his kitchen and hears
+// only what is near him until the medicine is taken; the creak of the cup's pick-up sends him
+// after the player.
+#include <vector>
+
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
@@ -18,6 +24,9 @@ class Level14_CutScene1 : public Component {
 
     static constexpr float kCutScene2Delay = 1.0f;
     static constexpr float kCutScene3Delay = 1.5f;
+    // The neighbour's chase distances in this level's own opening, and once the cup is taken.
+    static constexpr float kChaseWhilePottering = 7.0f;
+    static constexpr float kChaseOnceTheCupIsTaken = 10.0f;
 
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
@@ -32,8 +41,15 @@ class Level14_CutScene1 : public Component {
     Ref<GameObject> Cutscene3;
     float Cutscene3Offtime = 6;
     bool PlaysOpening = true;
+    // The house's neighbour and where he potters (one point each patrol period) until the cup is
+    // taken; only this level's own root sets them.
+    Ref<GameObject> Enemy;
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
 
     void start() override;
+
+    // The medicine taken in this level: he heard it and comes for the player.
+    void MedicineTaken();
 
     void CutScene2();
     void CutScene3();

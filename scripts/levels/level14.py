@@ -14,7 +14,13 @@ MISSION = ("His little girl has a cold. Take her cup of medicine from the landin
            "the glow and bring it to her door at the far end of the landing.")
 DIALOG1 = ("Atchoo! His little girl has caught a cold, and he forgot her medicine on the landing "
            "table. Take the cup to her, but mind him: he is walking about downstairs.")
-DIALOG2 = ("Got it! Follow the glow along the landing: her door is at the far end, on the left.")
+DIALOG2 = ("Got it! But the floor creaked, and he heard it: he is coming. Follow the glow along the "
+           "landing, quick: her door is at the far end, on the left.")
+
+# Between his fridge and his oven: where the neighbour potters (one point each patrol period),
+# hearing only what is within 7 m, until the cup is taken. Both are more than 10 m from the
+# landing's start, its table and the girl's door.
+KITCHEN = [(f"P{i + 1}", (22.2, 0, 7.2) if i % 2 == 0 else (22.0, 0, 1.8)) for i in range(5)]
 
 
 def level14():
@@ -68,6 +74,8 @@ def level14():
         "Cutscene3": "Level7Part/Cutscene3",
         "AppleWithJuice": "Level7Part/AppleWithJuice",
         "PlayerTransform": "Level7Part/PlayerTransform",
+        "Enemy": "/Enemy",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
     }}
     table = shape("LandingTable", "Box", (10.35, 3.36, 6.5), (0.5, 0.72, 0.8),
                   [0.45, 0.30, 0.18, 1],
@@ -76,6 +84,7 @@ def level14():
     medicine["active"] = False
     return level_root(14, [script], [
         story, cutscene1, glow, exit_area, playerthings, unused, table, medicine,
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         places(place("TableFront", (11.2, 3.0, 6.5), -90),
                place("GirlsDoor", (12.9, 3.0, 13.2), -90)),
     ], mission=MISSION, spawn=((11.2, 3.0, 1.0), 0))
