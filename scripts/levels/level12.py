@@ -49,6 +49,11 @@ def level12():
         key(5.0, (14.4, 0, 2.6), (0, -90, 0)),
         key(6.2, (13.0, 0, 2.6), (0, -90, 0)),
         key(7.0, (12.2, 0, 2.6), (0, -90, 0)),
+    ], captions=[
+        caption("Steps", "[His footsteps cross the kitchen]", at=3.4, seconds=2.0,
+                clip="footsteps", transform={"position": [14.8, 1.0, 2.2]}),
+        caption("DoorShut", "[The kitchen door slams shut behind him]", at=6.2, seconds=1.6,
+                clip="door", transform={"position": [14.0, 1.0, 2.6]}),
     ])
 
     story = dialogs(

@@ -37,6 +37,11 @@ def level14():
         key(3.8, (11.0, 3.0, 6.5), (0, -80, 0)),
         key(5.0, (13.15, 3.0, 10.4), (0, 180, 0)),
         key(6.0, (13.15, 2.0, 8.0), (0, 180, 0)),
+    ], captions=[
+        caption("UpTheStairs", "[Heavy footsteps up the stairs]", at=0.1, seconds=1.6,
+                clip="footsteps", transform={"position": [13.15, 2.5, 9.0]}),
+        caption("DownTheStairs", "[Footsteps go back down the stairs]", at=4.4, seconds=1.6,
+                clip="footsteps", transform={"position": [13.15, 2.5, 9.0]}),
     ])
     story = dialogs(
         dialog_box("Dialouge1", DIALOG1, [("Dialogs", "dialoges.Dialogesoff")]),
