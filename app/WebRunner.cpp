@@ -53,6 +53,8 @@ std::string where(glm::vec2 at) {
 //   shown PATH     "1" when the object is shown, else "0"
 //   ad             "x y" of the advert's close control while an advert shows, else ""
 //   pref KEY       the stored number under KEY, "" when there is none
+//   place PATH     "x y z yaw" of a shown object in the world (yaw in degrees), or ""
+//   unsaved        "1" while the notice that progress cannot be saved shows, else "0"
 std::string answer(const std::string& what, const std::string& path) {
     PageGame& p = page();
     if (!p.runtime || !p.game) return {};
@@ -63,6 +65,7 @@ std::string answer(const std::string& what, const std::string& path) {
         const int value = StoredSettings::instance().getInt(path, kNone);
         return value == kNone ? std::string() : std::to_string(value);
     }
+    if (what == "unsaved") return p.game->unsavedNotice().shown() ? "1" : "0";
     if (what == "ad") {
         if (!AdOverlayView::showing()) return {};
         const UiRect r = p.game->ads().closeControl();
@@ -73,6 +76,11 @@ std::string answer(const std::string& what, const std::string& path) {
     const bool shown = object && object->activeInHierarchy();
     if (what == "shown") return shown ? "1" : "0";
     if (what == "where") return shown ? where(UiSystem::screenCenter(*object)) : std::string();
+    if (what == "place" && shown) {
+        const Vec3 at = object->transform().position();
+        return std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z) +
+               " " + std::to_string(object->transform().eulerAngles().y);
+    }
     return {};
 }
 

@@ -179,9 +179,13 @@ bool WindowGame::capturePointer(const SDL_Event& e) {
 
 void WindowGame::windowEvent(const SDL_Event& e) {
     switch (e.window.event) {
+    // A browser's tab put behind another one is hidden (its page stops drawing) without
+    // always losing the focus first.
     case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED: setPaused(true, upright_); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED: setPaused(false, upright_); break;
     case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
     default: break;

@@ -38,15 +38,17 @@ GpuMesh::~GpuMesh() {
     gl_.DeleteBuffers(1, &ibo_);
 }
 
+// An empty stream goes up as no data at all: a browser's GL takes a zero length beside a
+// pointer as "the rest of the memory it points into" and copies the whole heap every frame.
 void GpuMesh::upload(const MeshStream& stream, GLenum usage) {
+    const auto vertexBytes = static_cast<GLsizeiptr>(stream.vertices.size() * sizeof(MeshVertex));
+    const auto indexBytes = static_cast<GLsizeiptr>(stream.indices.size() * sizeof(std::uint32_t));
     gl_.BindVertexArray(vao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl_.BufferData(GL_ARRAY_BUFFER,
-                   static_cast<GLsizeiptr>(stream.vertices.size() * sizeof(MeshVertex)),
-                   stream.vertices.data(), usage);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                   static_cast<GLsizeiptr>(stream.indices.size() * sizeof(std::uint32_t)),
-                   stream.indices.data(), usage);
+    gl_.BufferData(GL_ARRAY_BUFFER, vertexBytes, vertexBytes ? stream.vertices.data() : nullptr,
+                   usage);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes,
+                   indexBytes ? stream.indices.data() : nullptr, usage);
     gl_.BindVertexArray(0);
     count_ = static_cast<GLsizei>(stream.indices.size());
 }

@@ -35,6 +35,15 @@ if [ -x build/release/bench/render/render_bench ] && [ "$(nproc)" -ge 2 ]; then
     --benchmark_out="$out/render_bench.twocores.json" --benchmark_out_format=json \
     >"$out/render_bench.twocores.txt" 2>&1 || echo "   two-core run failed: see $out/render_bench.twocores.txt"
 fi
+# The browser's lines: the busy level-1 frame and the game's page at 1280x720 in Debian's
+# headless Chromium (bench/web), read as "Web/<name>".
+echo "-- the browser page (scripts/build-web.sh, bench/web/page_bench.js)"
+if scripts/build-web.sh >"$out/web_build.txt" 2>&1 && (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) >>"$out/web_build.txt" 2>&1; then
+  node bench/web/page_bench.js build/web/site build/web/bench-site "$out/web_bench.json" "$repetitions" \
+    >"$out/web_bench.txt" 2>&1 || echo "   the browser page failed: see $out/web_bench.txt"
+else
+  echo "   the browser build failed: see $out/web_build.txt"
+fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 python3 scripts/bench_table.py bench/targets.txt "$out"/*.json

@@ -7,105 +7,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "app/GameRuntime.h"
+#include "bench/levelbench/BusyLevel1.h"
 #include "game_flow/GameManager.h"
-#include "game_flow/LevelScript.h"
-#include "neighbour_world/Door.h"
 #include "neighbour_world/NeighbourAi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/input/TouchControls.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-std::filesystem::path dataDir() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / "nd_bench_level";
-        std::filesystem::remove_all(d);
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
-
-std::unique_ptr<nd::GameRuntime> makeRuntime() {
-    nd::Log::get().setEchoToStderr(false);
-    nd::Options options;
-    options.headless = true;
-    options.dataDir = dataDir().string();
-    options.scenesDir = ND_SCENES_DIR;
-    options.seed = 1;
-    return nd::GameRuntime::create(options);
-}
-
-nd::GameObject* find(nd::Engine& e, const char* path) {
-    auto found = e.world().resolvePath(path);
-    return found.size() == 1 ? found[0] : nullptr;
-}
-
-// Level 1 played to its last stage: past both cutscenes and their dialogs, the neighbour
-// chasing from anywhere, the player walking.
-struct BusyLevel {
-    std::unique_ptr<nd::GameRuntime> rt = makeRuntime();
-    nd::Engine& engine = rt->engine();
-    nd::GameObject* player = nullptr;
-    nd::GameObject* enemy = nullptr;
-    nd::Door* door = nullptr;
-    nd::Vec3 enemyStart{};
-    int frame = 0;
-
-    BusyLevel() {
-        rt->startGame(1);
-        auto s = nd::LevelScript::find(1, "Level1_Cutscene1");
-        run(9);
-        callOn("/Levels/Level01/Dialogs", "dialoges.Dialogesoff");
-        s.call("Dialog1Close");
-        s.call("CutScene2On");
-        run(6.5f);
-        callOn("/Levels/Level01/Dialogs", "dialoges.Dialogesoff");
-        player = find(engine, "/Player");
-        enemy = find(engine, "/Enemy");
-        enemyStart = enemy->transform().position();
-        auto* ai = enemy->getComponent<nd::NeighbourAi>();
-        ai->chase_Distance = ai->current_Chase_Distance = 100;
-        // The fridge door swings on the Door component's own interpolation.
-        door = find(engine, "/House/Fixtures/FridgeDoor")->getComponent<nd::Door>();
-    }
-    void callOn(const char* path, const char* op) {
-        const std::string name(op);
-        const auto dot = name.find('.');
-        const nd::ClassInfo* cls = nd::ClassRegistry::get().find(name.substr(0, dot));
-        nd::callOperation(*find(engine, path)->getComponent(*cls), name.substr(dot + 1));
-    }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) engine.frame(kFrame);
-    }
-    // Steering between frames: the player turns round every three seconds, the door swings
-    // every two; a neighbour that came within reach goes back to where it started (so the
-    // level never ends in a catch).
-    void steer() {
-        nd::TouchControls& tc = nd::TouchControls::instance();
-        tc.setAxis("Vertical", (frame / 180) % 2 == 0 ? 1.0f : -1.0f);
-        if (door && frame % 120 == 0) (frame / 120) % 2 == 0 ? door->OpenDoor() : door->CloseDoor();
-        ++frame;
-    }
-    bool enemyNear() const {
-        return glm::distance(enemy->transform().position(), player->transform().position()) < 4.0f;
-    }
-    void sendEnemyBack() { enemy->getComponent<nd::NavMeshAgent>()->warp(enemyStart); }
-};
+constexpr float kFrame = ndbench::kLevelFrame;
+using BusyLevel = ndbench::BusyLevel1;
 
 BusyLevel& level() {
     static BusyLevel busy;
@@ -201,7 +120,7 @@ BENCHMARK(BM_Level1DetourPath)->Unit(benchmark::kMicrosecond);
 
 // The level screen from its scene files: 25 level roots, the house, the navigation mesh built.
 void BM_LoadLevelScreen(benchmark::State& state) {
-    auto rt = makeRuntime();
+    auto rt = ndbench::makeLevelRuntime("nd_bench_level_load");
     rt->startGame(std::nullopt);
     for (auto _ : state) {
         rt->engine().scenes().loadNow("GamePlay");

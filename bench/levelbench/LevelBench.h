@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/GameRuntime.h"
+#include "bench/levelbench/BusyLevel1.h"
 #include "game_flow/GameManager.h"
 #include "neighbour_world/NeighbourAi.h"
 #include "platform/automation/Driver.h"
@@ -40,17 +41,8 @@ inline const std::filesystem::path kScripts = ND_WALKTHROUGHS_DIR;
 // A fresh game. The error lines of the game before are forgotten, as a new process would: a
 // walkthrough's "expect log" must not find the line an earlier run left.
 inline std::unique_ptr<nd::GameRuntime> makeRuntime(const std::string& name) {
-    nd::Log::get().setEchoToStderr(false);
     nd::Log::get().clearErrors();
-    const auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    nd::Options options;
-    options.headless = true;
-    options.dataDir = dir.string();
-    options.scenesDir = ND_SCENES_DIR;
-    options.seed = 1;
-    return nd::GameRuntime::create(options);
+    return makeLevelRuntime(name);
 }
 
 // Whether a walkthrough's line marks its busy moment.

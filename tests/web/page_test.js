@@ -8,10 +8,9 @@
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { serve, launch, sleep, query, waitFor, spot, fingerTap, tapShown } = require('./page_kit');
 
 const [site, desktop, repo, out] = process.argv.slice(2).map((p) => path.resolve(p));
 if (!out) {
@@ -20,27 +19,6 @@ if (!out) {
 }
 fs.mkdirSync(out, { recursive: true });
 
-const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-function serve() {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://page').pathname);
-    const file = path.join(site, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(site + path.sep)) {
-      res.writeHead(403);
-      return res.end();
-    }
-    fs.readFile(file, (err, data) => {
-      if (err) {
-        res.writeHead(404);
-        return res.end();
-      }
-      res.writeHead(200, { 'Content-Type': kinds[path.extname(file)] || 'application/octet-stream' });
-      res.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -48,49 +26,8 @@ function check(ok, what) {
   return ok;
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// The game answers the page's questions (nd_page_query): the screen shown, where a control is.
-async function query(page, what, target = '') {
-  return page.evaluate((w, t) => {
-    if (typeof Module === 'undefined' || !Module.calledRun) return '';
-    return Module.ccall('nd_page_query', 'string', ['string', 'string'], [w, t]);
-  }, what, target);
-}
-
-async function waitFor(page, what, target, wanted, seconds) {
-  const end = Date.now() + seconds * 1000;
-  let got = '';
-  while (Date.now() < end) {
-    got = await query(page, what, target);
-    if (wanted(got)) return got;
-    await sleep(100);
-  }
-  return null;
-}
-
-// A fraction of the screen as the canvas's CSS pixels, where a finger lands.
-async function spot(page, fraction) {
-  const [fx, fy] = fraction.split(' ').map(Number);
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('canvas').getBoundingClientRect();
-    return { x: r.left, y: r.top, w: r.width, h: r.height };
-  });
-  return { x: box.x + fx * box.w, y: box.y + fy * box.h };
-}
-
 async function tapControl(page, target, what) {
-  const at = await waitFor(page, 'where', target, (s) => s !== '', 10);
-  if (!check(at !== null, `${what}: ${target} is shown`)) return false;
-  await fingerTap(page, await spot(page, at));
-  return true;
-}
-
-// A finger's tap: down, held for a few frames as a real touch is, and up.
-async function fingerTap(page, p) {
-  await page.touchscreen.touchStart(p.x, p.y);
-  await sleep(80);
-  await page.touchscreen.touchEnd();
+  return check(await tapShown(page, target), `${what}: ${target} is shown`);
 }
 
 async function picture(page, name) {
@@ -102,6 +39,60 @@ async function newPage(browser) {
   await page.setViewport({ width: 1280, height: 720, hasTouch: true, isMobile: true });
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   return page;
+}
+
+// A finger's drag from one point to another in steps of a frame, held at the end for `hold` ms.
+async function fingerDrag(page, from, to, hold) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 10; ++i) {
+    await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+    await sleep(16);
+  }
+  await sleep(hold);
+  await page.touchscreen.touchEnd();
+}
+
+const placeOf = async (page, target) => (await query(page, 'place', target)).split(' ').map(Number);
+
+// In the house by the fingers: the mission's OK, the stick on the left half walks the player,
+// a drag on the right half turns the view; then the tab goes behind another one, which pauses
+// the game as a phone's app switch does, and the pause panel's Resume plays on.
+async function playInTheHouse(page) {
+  if (!(await tapControl(page, '/Canvas/panelMission/btnCloseBriefing', "the mission's OK"))) return;
+  await sleep(300);
+  const start = await placeOf(page, '/Player');
+  if (!check(start.length === 4, `the player is in the house at ${start.slice(0, 3).map((v) => v.toFixed(1)).join(' ')}`)) return;
+  const stick = await spot(page, '0.22 0.7');
+  await fingerDrag(page, stick, { x: stick.x, y: stick.y - 90 }, 1200);
+  await sleep(200);
+  const walked = await placeOf(page, '/Player');
+  const distance = Math.hypot(walked[0] - start[0], walked[2] - start[2]);
+  check(distance > 0.5, `the stick walks the player (${distance.toFixed(2)} m)`);
+  const look = await spot(page, '0.62 0.45');
+  await fingerDrag(page, look, { x: look.x + 220, y: look.y }, 100);
+  await sleep(200);
+  const turned = await placeOf(page, '/Player');
+  const degrees = Math.abs(((turned[3] - walked[3] + 540) % 360) - 180);
+  check(degrees > 5, `a drag on the right half turns the view (${degrees.toFixed(1)} degrees)`);
+  await picture(page, '7_walked_and_turned');
+
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await sleep(500);
+  await setHidden(false);
+  check(await waitFor(page, 'shown', '/Canvas/pnPause', (s) => s === '1', 5) !== null, 'a tab put behind another one pauses the game: the pause panel shows on return');
+  await picture(page, '8_paused_after_tab');
+  const held = await placeOf(page, '/Enemy');
+  await sleep(600);
+  const stillHeld = await placeOf(page, '/Enemy');
+  check(held.length === 4 && Math.hypot(stillHeld[0] - held[0], stillHeld[2] - held[2]) < 0.01, 'under the pause panel the neighbour stands still');
+  if (await tapControl(page, '/Canvas/pnPause/btnResume', 'Resume')) {
+    check(await waitFor(page, 'shown', '/Canvas/pnPause', (s) => s === '0', 5) !== null, 'Resume closes the pause panel');
+  }
 }
 
 // Splash, main menu, PLAY, the strip swiped, mission 1, the advert closed, dialog 1 closed: by
@@ -165,6 +156,7 @@ async function playByTouch(browser, address) {
     check(await waitFor(page, 'shown', dialog, (s) => s === '0', 5) !== null, 'a tap on OK closes dialog 1');
     await sleep(300);
     await picture(page, '6_level1');
+    await playInTheHouse(page);
   }
   // The page goes away mid-level and comes back: what was committed is there before the splash
   // has committed anything (the splash is still up).
@@ -173,6 +165,53 @@ async function playByTouch(browser, address) {
   await page.reload();
   check(await waitFor(page, 'scene', '', (s) => s === 'Splash', 10) !== null, 'the reloaded page shows the splash');
   check((await query(page, 'pref', 'OneTimeOpen')) === '1', 'after a reload the stored progress is there (OneTimeOpen 1)');
+  await page.close();
+}
+
+// A browser that refuses storage (a private window with its storage off, a full quota): the game
+// plays on and says that progress is not saved, once for the spell of refusals, not at every
+// commit.
+async function storageRefused(browser, address) {
+  // A window of its own with nothing stored yet, so that the splash's first commit is refused.
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context);
+  await page.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = function () { throw new DOMException('refused', 'QuotaExceededError'); };
+  });
+  await page.goto(`${address}/index.html`);
+  // The first opening is stored as the main menu comes.
+  check(await waitFor(page, 'scene', '', (s) => s === 'MainMenu', 30) !== null, 'with the storage refused the game plays on to the main menu');
+  const shown = await waitFor(page, 'unsaved', '', (s) => s === '1', 5);
+  check(shown !== null, 'and says progress cannot be saved');
+  await sleep(300);
+  await picture(page, '9_storage_refused');
+  check(await waitFor(page, 'unsaved', '', (s) => s === '0', 10) !== null, 'the notice goes after its time');
+  // Choosing a mission stores the level chosen: refused again, in the same spell, unsaid.
+  if (await tapControl(page, '/Canvas/btnPlay', 'PLAY with the storage refused') &&
+      await tapControl(page, '/Canvas/Strip/Content/Level1', 'mission 1 with the storage refused')) {
+    check(await waitFor(page, 'scene', '', (s) => s === 'GamePlay', 20) !== null, 'the level opens all the same');
+    check((await query(page, 'unsaved')) === '0', 'a later refused commit in the same spell does not say it again');
+  }
+  await page.close();
+  await context.close();
+}
+
+// A phone's high-density screen: the canvas has a pixel of its own for every pixel of the
+// display, not one for each of the page's CSS pixels.
+async function denseScreen(browser, address) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 640, height: 360, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await page.goto(`${address}/index.html`);
+  await waitFor(page, 'scene', '', (s) => s === 'Splash', 10);
+  await sleep(500);
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { w: c.width, h: c.height, cssW: r.width, cssH: r.height };
+  });
+  check(size.cssW === 640 && size.w === 1920 && size.h === 1080,
+    `at 3 device pixels to the CSS pixel, the canvas is ${size.w}x${size.h} for ${size.cssW}x${size.cssH} CSS pixels (1920x1080 wanted)`);
+  await picture(page, '10_dense_splash');
   await page.close();
 }
 
@@ -211,25 +250,19 @@ async function walkthroughInPage(browser, address) {
 }
 
 (async () => {
-  const server = await serve();
+  const server = await serve(site);
   const address = `http://127.0.0.1:${server.address().port}`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nd-web-profile-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.ND_CHROMIUM || '/usr/bin/chromium',
-    headless: 'new',
-    userDataDir: profile,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--autoplay-policy=no-user-gesture-required'],
-  });
+  const { browser, close } = await launch();
   try {
     await playByTouch(browser, address);
+    await storageRefused(browser, address);
+    await denseScreen(browser, address);
     await walkthroughInPage(browser, address);
   } catch (e) {
     check(false, `the test stopped: ${e.stack || e}`);
   } finally {
-    await browser.close();
+    await close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
   console.log(failures === 0 ? 'web: every check passed' : `web: ${failures} check(s) failed`);
   process.exit(failures === 0 ? 0 : 1);
