@@ -13,13 +13,12 @@ from letter_locker import letter_locker, locker_fields
 
 N = 24
 COMBINATION = "QMTRK"
-MISSION = ("Locked in the kitchen again! Open the letter locker one letter at a time, take his "
-           "frying pan if you dare, then find the torch and both batteries in the dark and get out "
-           "through the back garden.")
+MISSION = ("Locked in his kitchen! Open the letter locker one letter at a time. Then, in the "
+           "dark, find his torch and both batteries and get out through the back garden.")
 DIALOG1 = ("He knows it was you who freed the children, and he has locked you in his kitchen again! "
            "Step up to the letter locker by the door and type its letters one at a time.")
-DIALOG2 = ("The door is open... and every light is out! He is coming for you. Go through the lower "
-           "room's door: his torch is on the workbench.")
+DIALOG2 = ("The lights are out and he is coming! Take the door by the table into the lower room: "
+           "his torch glints on the workbench, the batteries by it and on the washing machine.")
 DIALOG3 = ("The torch shines! Out of the lower room's back doorway and across the garden to the "
            "glow by the far hedge.")
 CAPTION = "You again? This time the locker stays shut... and the pan stays with me."
@@ -32,6 +31,15 @@ def pan(name, pos):
               height=0.04),
         shape("Handle", "Box", (0, 0.03, -0.22), (0.04, 0.025, 0.2), [0.35, 0.2, 0.1, 1]),
     ], transform={"position": list(pos)})
+
+
+def glinting(item_node):
+    """An item that glints in the dark house: a faint warm halo that breathes over it, so a
+    player sweeping the dark room sees where it lies (it goes with the item when taken)."""
+    glint = node("Glint", [{"class": "Glow", "fields": {
+        "shape": "Halo", "colour": [1.0, 0.82, 0.4, 0.65], "radius": 0.2, "pulse": 1.2}}],
+        transform={"position": [0, 0.06, 0]})
+    return {**item_node, "children": item_node.get("children", []) + [glint]}
 
 
 def level24():
@@ -93,9 +101,10 @@ def level24():
                place("BackDoorway", (20.7, 0, 15.0), 0),
                place("FrontGarden", (16.0, 0, -6.0), 180)),
         item("FryPan", "FryPan", (20.35, 0.93, 0.4), [0.16, 0.16, 0.18, 1], (0, 180, 0)),
-        item("Torch", "Torch", (15.6, 0.92, 15.3), [0.2, 0.2, 0.2, 1], (0, 90, 0)),
-        item("Battery1", "Battery", (23.3, 0.93, 10.45), [0.9, 0.7, 0.1, 1]),
-        item("Battery2", "Battery", (17.1, 0.93, 15.3), [0.9, 0.7, 0.1, 1]),
+        # In the dark house nothing but these glints shows where the torch and its batteries lie.
+        glinting(item("Torch", "Torch", (15.6, 0.92, 15.3), [0.2, 0.2, 0.2, 1], (0, 90, 0))),
+        glinting(item("Battery1", "Battery", (23.3, 0.93, 10.45), [0.9, 0.7, 0.1, 1])),
+        glinting(item("Battery2", "Battery", (17.1, 0.93, 15.3), [0.9, 0.7, 0.1, 1])),
     ], mission=MISSION, spawn=((15.6, 0, 3.4), 180))
 
 
