@@ -12,10 +12,11 @@ Run: python3 scripts/levels/level25.py
 from kit import *
 
 N = 25
-MISSION = ("Walk the two children home: lead them round the house to a glowing way out of the "
-           "garden, the loose boards in the west fence or the front gate. Keep out of his house!")
-DIALOG1 = ("They waited for you! Walk them home, round the house and away from his windows. At "
-           "the loose boards in the west fence or at the front gate they can slip through.")
+MISSION = ("Lead the children round the house to a glow, at the west fence's loose boards or the "
+           "front gate. Each step into a glow is one goodbye. Keep out of his house!")
+DIALOG1 = ("They waited for you! Walk them home, round the house, to a glow: the loose boards in "
+           "the west fence or the front gate. Each time you step into a glow, one of them says "
+           "goodbye, the boy first.")
 # The hall's light switch shows dialog 2 in every level: this level's line for it.
 DIALOG2 = ("Click! What are you doing in his house? The children are waiting in the garden.")
 CAPTION = "You came back for us! Will you walk us home?"
