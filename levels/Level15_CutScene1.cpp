@@ -3,6 +3,7 @@
 #include "front_end/dialoges.h"
 #include "game_flow/LevelScript.h"
 #include "levels/LevelStaging.h"
+#include "neighbour_world/NeighbourAi.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
@@ -35,6 +36,13 @@ ND_COMPONENT(Level15_CutScene1) {
 
 using staging::show;
 
+namespace {
+// Metres a second until the first hit: he stomps about with the key in his pocket, in no hurry,
+// so a player who hears him coming round the stair wall has the time to aim and throw. The hit
+// itself sets 2, which is quicker: the fright gives him legs.
+constexpr float kStompRunSpeed = 1.5f;
+}  // namespace
+
 void Level15_CutScene1::start() {
     instance = this;
     LevelScript::enroll(*this);
@@ -52,6 +60,9 @@ void Level15_CutScene1::start() {
 Sequence Level15_CutScene1::Cutscene1Off() {
     co_await wait(Cutscene1Offtime);
     show(*this, "Cutscene1Off", Player, true);
+    staging::step(*this, "Cutscene1Off", [this] {
+        staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").runSpeed = kStompRunSpeed;
+    });
     show(*this, "Cutscene1Off", Enemy, true);
     show(*this, "Cutscene1Off", MainDoor, false);
     show(*this, "Cutscene1Off", Cutscene1, false);
