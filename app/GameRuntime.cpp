@@ -11,6 +11,7 @@
 #include "game_flow/GameFlow.h"
 #include "game_flow/GameFlowCommands.h"
 #include "game_flow/MainGameManager.h"
+#include "game_flow/ModalPanel.h"
 #include "game_flow/Preferences.h"
 #include "game_flow/RewardDispatch.h"
 #include "platform/automation/Driver.h"
@@ -165,6 +166,7 @@ std::unique_ptr<Driver> GameRuntime::makeDriver() {
         if (auto* controller = player.getComponent<SC_FPSController>())
             controller->face(yaw, pitch);
     };
+    movement.held = [] { return ModalPanel::anyOpen(); };
     addMovementCommands(*driver, movement);
     addScreenshotCommand(*driver, (scenesDir_ / "sprites").string());
     addReplayCommands(*driver, *this);

@@ -1,6 +1,7 @@
 #include "player/Firing.h"
 
 #include "game_flow/LevelEvents.h"
+#include "game_flow/ModalPanel.h"
 #include "neighbour_world/DetectEnemy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instantiate.h"
@@ -20,6 +21,13 @@ void Firing::start() { instance.reset(this); }
 
 void Firing::update() {
     if (!isGunInHand) return;
+    // Under a panel that waits for an answer the gun is still: a stream stops, a bubble being
+    // blown stays as it is until the panel closes.
+    if (ModalPanel::anyOpen()) {
+        if (IsAutoGun) continuous(false, false);
+        flashes(false);
+        return;
+    }
     const TouchControls& input = TouchControls::instance();
     const bool due = gameObject().world().time().time >= double(nextTimeToFire);
     if (IsAutoGun)

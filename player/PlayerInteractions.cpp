@@ -13,6 +13,7 @@
 #include "front_end/HintPanelManager.h"
 #include "front_end/HintsManager.h"
 #include "front_end/dialoges.h"
+#include "game_flow/ModalPanel.h"
 #include "neighbour_world/Door.h"
 #include "neighbour_world/NeighbourAi.h"
 #include "platform/animation/Animator.h"
@@ -307,7 +308,8 @@ void PlayerInteractions::update() {
     setShown(PickUpButton, true);
     outlineAimed(&target);
     nameAction(actionOf(row));
-    if (TouchControls::instance().getKeyDown(kUseKey)) act(row, target);
+    // Nothing is taken or used under a panel that waits for an answer.
+    if (TouchControls::instance().getKeyDown(kUseKey) && !ModalPanel::anyOpen()) act(row, target);
 }
 
 // The action control's caption (its child "Caption"), when it has one.
@@ -657,6 +659,7 @@ void PlayerInteractions::fixtureDoor(GameObject& door) {
 }
 
 void PlayerInteractions::DrawlBtnFunc() {
+    if (ModalPanel::anyOpen()) return;
     setShown(DrawlBtn, false);
     GameObject* drawer = DrawlObj.tryGet();
     Door* door = drawer ? drawer->getComponentInParent<Door>() : nullptr;

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game_flow/ModalPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -188,7 +189,9 @@ void SC_FPSController::update() {
     const Vec3 right = transform().right();
     isRunning_ = input.getKey("LeftShift");
     const float speed = isRunning_ ? runningSpeed : walkingSpeed;
-    const bool free = canMove;
+    // While a panel waits for the player's answer the player is held with the neighbour: no
+    // walk, look, jump, throw or swing until it closes.
+    const bool free = canMove && !ModalPanel::anyOpen();
     const float forwardSpeed = free ? speed * input.getAxis("Vertical") : 0.0f;
     const float sideSpeed = free ? speed * input.getAxis("Horizontal") : 0.0f;
     float vertical = moveDirection_.y;
@@ -198,20 +201,21 @@ void SC_FPSController::update() {
     if (Animator* a = anim.tryGet()) {
         if (forwardSpeed == 0 || sideSpeed == 0) restBlock(*a);
         if (forwardSpeed != 0 || sideSpeed != 0) moveBlock(*a);
-        if (input.getKey("T") && HandObjectThrow) {
+        if (free && input.getKey("T") && HandObjectThrow) {
             isFryPanInHand = false;
             a->setBool("ThrowObjects", true);
             a->setBool("ApplePoseIdle", false);
             a->setBool("BubbleGunPoseIdle", false);
         }
         if (isFryPanInHand) {
-            const bool swing = StandardInput::instance().getButtonDown(StandardInput::kFire1);
+            const bool swing =
+                free && StandardInput::instance().getButtonDown(StandardInput::kFire1);
             a->setBool("FryPanPoseIdle", !swing);
             a->setBool("FryPanPoseHitting", swing);
         }
         if (input.getKey("O")) a->setBool("ComeCallOneHand", true);
         if (input.getKey("I")) a->setBool("ThumbDown", true);
-    } else if (input.getKey("T") && HandObjectThrow) {
+    } else if (free && input.getKey("T") && HandObjectThrow) {
         isFryPanInHand = false;
     }
 

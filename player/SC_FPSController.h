@@ -1,7 +1,8 @@
 #pragma once
 // The player's first-person controller: the stick walks and runs the body through its
 // CharacterController, the look area turns the body and tilts the camera, Space jumps, and every
-// frame the hand pose and the speed become the body-and-hands animator's parameters.
+// frame the hand pose and the speed become the body-and-hands animator's parameters. While a
+// panel waits for the player's answer (ModalPanel) the body neither moves, looks nor throws.
 //
 // The hand pose is a set of flags (NoItemPose ... OilSprayPose) that the interactions and the
 // level scripts write. Several may be true at once; the first true one in the order

@@ -122,6 +122,8 @@ CommandResult walk(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
                                      ": there is no navigation mesh");
     const std::string& path = l.words[1];
     const CommandResult noPath = CommandResult::failed("cannot reach " + path + ": no path");
+    const auto held = [&] { return hooks.held && hooks.held(); };
+    if (held()) return CommandResult::failed("cannot walk to " + path + ": a panel holds the player");
     WalkToward walk(d, *s.player, *s.target, *nav, hooks);
     if (!walk.plan()) return noPath;
     const float seconds = std::ceil(walkBudgetSeconds(walk.pathLength()));
@@ -138,7 +140,7 @@ CommandResult walk(const ScriptLine& l, Driver& d, const MovementHooks& hooks) {
             result = noPath;
             break;
         }
-        if (walk.remaining() <= kArrivalDistance) {
+        if (walk.remaining() <= kArrivalDistance || held()) {
             result = CommandResult::ok();
             break;
         }

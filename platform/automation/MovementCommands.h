@@ -34,6 +34,9 @@ inline constexpr float kWalkTargetReach = 3.0f;
 // axis (positive looks down), in degrees.
 struct MovementHooks {
     std::function<void(GameObject& player, float yawDegrees, float pitchDegrees)> look;
+    // Whether the game holds the player now (a panel waits for an answer). A walk the game
+    // stops that way ends there, as a player stops to read; one begun while held fails.
+    std::function<bool()> held;
 };
 
 void addMovementCommands(Driver& driver, MovementHooks hooks = {});

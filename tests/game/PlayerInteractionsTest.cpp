@@ -3,6 +3,8 @@
 // while its level script is absent.
 #include <string>
 
+#include "front_end/MissionUI.h"
+#include "game_flow/ModalPanel.h"
 #include "neighbour_world/Door.h"
 #include "platform/core/Reflection.h"
 #include "platform/effects/OutlineHighlight.h"
@@ -171,6 +173,7 @@ TEST_F(InteractionFixture, ATakenItemIsNoTargetWhileItWaitsToGo) {
     frames(1);
     use();
     frames(60);
+    answerPanels();  // the torch's dialog holds the player until its OK
     nd::GameObject* battery = ahead("Battery");
     frames(1);
     use();
@@ -197,6 +200,7 @@ TEST_F(InteractionFixture, BatteriesCountOnlyAfterTheTorchAndTheSecondLightsIt) 
     frames(1);
     use();
     frames(40);
+    answerPanels();  // the torch's dialog holds the player until its OK
     for (int i = 0; i < 2; ++i) {
         ahead("Battery", 1.1f);
         frames(1);
@@ -440,6 +444,35 @@ TEST_F(InteractionFixture, TheDrawerControlOpensAndClosesTheDrawer) {
     frames(30);
     pi().DrawlBtnFunc();
     EXPECT_FALSE(door->isOpen);
+}
+
+// The mission read again from its button holds the player's hands as well as the neighbour:
+// neither the use key nor the drawer control does anything until its OK.
+TEST_F(InteractionFixture, UnderTheMissionReadAgainNothingIsTakenOrOpened) {
+    start(7);
+    const nd::Ref<nd::GameObject> key(ahead("StoreKeyWhite"));
+    nd::GameObject* drawer = ahead("Drawl", 4.0f);
+    drawer->transform().translate({0, 0.6f, 0});
+    auto* door = drawer->addComponent<nd::Door>();
+    door->_DoorActionType = nd::Door::DoorActionType::LerpPosition;
+    frames(1);
+    auto* mission = engine.world().findObjectOfType<nd::MissionUI>();
+    mission->btnOpenBriefing();
+    ASSERT_TRUE(nd::ModalPanel::anyOpen());
+    use();
+    frames(60);
+    EXPECT_TRUE(key) << "taken under the panel";
+    EXPECT_FALSE(pi().IsWhiteKeyinHand);
+    pi().DrawlObj = drawer;
+    pi().DrawlBtnFunc();
+    EXPECT_FALSE(door->isOpen) << "opened under the panel";
+
+    mission->btnCloseBriefing();
+    frames(1);
+    use();
+    frames(60);
+    EXPECT_FALSE(key);
+    EXPECT_TRUE(pi().IsWhiteKeyinHand);
 }
 
 // ---- level hooks ----------------------------------------------------------------------------

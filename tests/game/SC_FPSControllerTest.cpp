@@ -222,8 +222,8 @@ TEST_P(PlayerHeld, OnlyGravityActs) {
     nd::ModalPanel::hide(*panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controller, PlayerHeld, ::testing::Values(false),
-                         [](const auto&) { return "WithoutCanMove"; });
+INSTANTIATE_TEST_SUITE_P(Controller, PlayerHeld, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "ByAnOpenPanel" : "WithoutCanMove"; });
 
 TEST_F(PlayerFixture, MissingContentIsSaidOnceAtStart) {
     controller->anim.reset();

@@ -155,6 +155,7 @@ TEST_F(ThrownCopiesTest, TheThrowingAnimationLetsGoAtItsReleaseFrameOncePerSwing
     at("/ProvingGround")->getComponent<nd::ProvingGround>()->SetLevel(2);
     at("/Player")->transform().setPosition({12, 0, -6});
     frames(1);
+    answerPanels();
     auto* interactions = at("/Player")->getComponent<nd::PlayerInteractions>();
     auto* fps = at("/Player")->getComponent<nd::SC_FPSController>();
     auto& touch = nd::TouchControls::instance();

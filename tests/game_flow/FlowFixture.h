@@ -15,6 +15,7 @@
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelManager.h"
 #include "game_flow/MainGameManager.h"
+#include "game_flow/ModalPanel.h"
 #include "game_flow/Preferences.h"
 #include "game_flow/ScoreScript.h"
 #include "platform/automation/Driver.h"
@@ -145,6 +146,10 @@ struct FlowFixture : ::testing::Test {
     void load(const char* scene) {
         ASSERT_TRUE(engine.scenes().loadNow(scene));
         frames(1);
+    }
+    // The player answers every panel that waits (each holds the player and the neighbour).
+    static void answerPanels() {
+        while (nd::GameObject* open = nd::ModalPanel::openPanel()) nd::ModalPanel::hide(*open);
     }
     // The first screen, then the level screen at `level`.
     void boot() { load("Splash"); }

@@ -56,6 +56,7 @@ TEST_F(InteractionFixture, TheSecondBatteryAfterTheTorchStagesTheLevelAndAFourth
         frames(1);
         use();
         frames(40);
+        answerPanels();  // the torch's dialog holds the player until its OK
         EXPECT_EQ(torchSteps->activeSelf(), t.level != 5) << "level 5 puts out the torch's trail";
         exit->setActive(false);  // levels 12 and 24 show it at the torch already
 
@@ -64,6 +65,7 @@ TEST_F(InteractionFixture, TheSecondBatteryAfterTheTorchStagesTheLevelAndAFourth
             frames(1);
             use();
             frames(40);
+            answerPanels();  // a dialog the batteries brought holds the player until its OK
         };
         battery();
         EXPECT_FALSE(exit->activeSelf()) << "one battery is not two";
