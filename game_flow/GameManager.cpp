@@ -4,6 +4,7 @@
 
 #include "game_flow/LevelManager.h"
 #include "game_flow/MainGameManager.h"
+#include "game_flow/ModalPanel.h"
 #include "game_flow/Preferences.h"
 #include "game_flow/RewardDispatch.h"
 #include "game_flow/ScoreScript.h"
@@ -71,13 +72,20 @@ int GameManager::levelCount() const { return levelManager->levelCount(); }
 void GameManager::LevelComplete() {
     if (isCompleted || leaving_) return;
     isCompleted = true;
+    ModalPanel::closeAll();
     if (isOver) return;
     startSequence(waitlevelComplete());
+}
+
+void GameManager::catchBegins() {
+    catching_ = true;
+    ModalPanel::closeAll();
 }
 
 void GameManager::GameOver() {
     if (isOver || leaving_) return;
     isOver = true;
+    ModalPanel::closeAll();
     if (isCompleted) return;
     startSequence(waitGameOver());
 }
@@ -127,6 +135,7 @@ void GameManager::btn_pause() {
     setTimeScale(0);
     pnGamePlay->setActive(false);
     pnPause->setActive(true);
+    ModalPanel::putAside(*pnPause);
     MainGameManager::instance->PauseBtnAd();
 }
 
@@ -135,12 +144,14 @@ void GameManager::pauseLevel() {
     setTimeScale(0);
     pnGamePlay->setActive(false);
     pnPause->setActive(true);
+    ModalPanel::putAside(*pnPause);
 }
 
 void GameManager::btn_resume() {
     setTimeScale(1);
     pnGamePlay->setActive(true);
     pnPause->setActive(false);
+    ModalPanel::bringBack();
     MainGameManager::instance->PausePanelAds();
 }
 
@@ -197,6 +208,7 @@ void GameManager::skipRewardEarned() {
     setTimeScale(1);
     isCompleted = false;
     isOver = false;
+    catching_ = false;
     LevelComplete();
 }
 

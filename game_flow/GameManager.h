@@ -48,6 +48,11 @@ public:
     // Lost to something else: the loss panel says what (`title`, `line`).
     void GameOver(const std::string& title, const std::string& line);
     void LevelComplete();
+    // The neighbour's catch has begun: the loss is on its way.
+    void catchBegins();
+    // Whether the level's end has begun: won, lost, or the catch under way. No panel that waits
+    // for an answer opens from then on (ModalPanel).
+    bool ending() const { return isCompleted || isOver || catching_; }
     void btn_pause();
     void btn_resume();
     // The pause panel up and time stopped, without the pause button's advert: the app went to
@@ -76,6 +81,7 @@ private:
     bool leave();
 
     bool leaving_ = false;
+    bool catching_ = false;
 };
 
 }  // namespace nd

@@ -479,6 +479,7 @@ void NeighbourAi::onDisable() {
 Sequence NeighbourAi::EnableCaughtAnim() {
     if (caught_) co_return;
     caught_ = true;
+    if (GameManager* gm = GameManager::instance.tryGet()) gm->catchBegins();
     if (GameObject* player = Target.tryGet()) player->setActive(false);
     if (auto* body = gameObject().getComponent<Rigidbody>()) body->freezeRotation = true;
     // He ends his lunge where the attack view expects him, and stays there.

@@ -93,6 +93,74 @@ TEST_F(GuidanceTest, OnePanelAtATimeInTheOrderAskedFor) {
     EXPECT_FALSE(nd::ModalPanel::anyOpen());
 }
 
+// Once the level's end has begun (won, lost, the catch under way) nothing covers the end's
+// panels: the dialog open then goes, and later asks (a dialog, the mission, the hint panel) are
+// dropped quietly, whatever asks.
+TEST_F(GuidanceTest, NoPanelOpensOnceTheLevelsEndHasBegun) {
+    const struct {
+        const char* what;
+        void (nd::GameManager::*end)();
+    } ends[] = {{"won", &nd::GameManager::LevelComplete},
+                {"lost", static_cast<void (nd::GameManager::*)()>(&nd::GameManager::GameOver)},
+                {"caught", &nd::GameManager::catchBegins}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        play(13);
+        auto* missionUi = engine.world().findObjectOfType<nd::MissionUI>();
+        missionUi->btnCloseBriefing();
+        nd::GameObject& hintPanel = *engine.world().resolvePath("/Canvas/HintPanel")[0];
+        if (!hintPanel.getComponent<nd::ModalPanel>()) hintPanel.addComponent<nd::ModalPanel>();
+        dialogs().Dialoge1On();
+        ASSERT_TRUE(nd::ModalPanel::anyOpen());
+        (gm().*e.end)();
+        EXPECT_FALSE(dialogs().Dialouge1->activeSelf()) << "left open over the end";
+        dialogs().Dialoge2On();  // the bubble letting him go after the end
+        missionUi->btnOpenBriefing();
+        hintPanel.setActive(true);
+        frames(2);
+        EXPECT_FALSE(nd::ModalPanel::anyOpen());
+        for (const nd::GameObject* p : {dialogs().Dialouge2.get(), missionUi->panelMission.get(),
+                                        &hintPanel}) {
+            EXPECT_FALSE(p->activeSelf()) << p->name();
+            EXPECT_FALSE(nd::ModalPanel::waiting(*p)) << p->name();
+        }
+    }
+    EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
+// The pause panel comes over a dialog: the dialog waits while the level is paused and is back
+// as it resumes. And a run of panels gives back the capture it took, once the last has closed.
+TEST_F(GuidanceTest, ThePauseComesOverADialogAndTheCaptureComesBackAfterTheLastPanel) {
+    play(1);
+    auto* missionUi = engine.world().findObjectOfType<nd::MissionUI>();
+    missionUi->btnCloseBriefing();
+    dialogs().Dialoge1On();
+    gm().pauseLevel();
+    EXPECT_TRUE(gm().pnPause->activeSelf());
+    EXPECT_FALSE(dialogs().Dialouge1->activeSelf()) << "drawn over the pause";
+    missionUi->btnOpenBriefing();
+    EXPECT_FALSE(missionUi->panelMission->activeSelf()) << "opened over the pause";
+    gm().btn_resume();
+    EXPECT_EQ(nd::ModalPanel::openPanel(), dialogs().Dialouge1.get());
+    dialogs().Dialogesoff();
+    EXPECT_EQ(nd::ModalPanel::openPanel(), missionUi->panelMission.get());
+    missionUi->btnCloseBriefing();
+    EXPECT_FALSE(nd::ModalPanel::anyOpen());
+
+    for (const bool captured : {true, false}) {
+        SCOPED_TRACE(captured ? "captured" : "free");
+        captured ? nd::lockPointer() : nd::releasePointerLock();
+        dialogs().Dialoge1On();
+        missionUi->btnOpenBriefing();  // waits behind the dialog: one run of two panels
+        EXPECT_FALSE(nd::pointerLocked());
+        dialogs().Dialogesoff();
+        EXPECT_FALSE(nd::pointerLocked()) << "given back before the last panel closed";
+        missionUi->btnCloseBriefing();
+        EXPECT_EQ(nd::pointerLocked(), captured);
+    }
+    nd::releasePointerLock();
+}
+
 TEST_F(GuidanceTest, ClosingADialogRestartsTimeAndABoxTheLevelLacksIsNoFault) {
     play(2);
     engine.time().timeScale = 0;
