@@ -13,6 +13,7 @@
 #include "platform/services/AppEvents.h"
 #include "platform/services/PointerLock.h"
 #include "platform/services/Quit.h"
+#include "platform/ui/UiInputField.h"
 #include "platform/ui/UiSystem.h"
 #include "render/Renderer.h"
 #include "render/ScreenShape.h"
@@ -35,6 +36,7 @@ std::unique_ptr<WindowGame> WindowGame::open(Engine& engine, const WindowSetting
     if (!g->renderer_) return nullptr;
     g->renderer_->addOverlay(&g->touch_, Renderer::Layer::UnderUi);
     g->renderer_->addOverlay(&g->ads_, Renderer::Layer::OverUi);
+    g->renderer_->addOverlay(&g->keyHints_, Renderer::Layer::OverUi);
     g->renderer_->addOverlay(&g->frameRate_, Renderer::Layer::OverUi);
     g->renderer_->addOverlay(&g->unsaved_, Renderer::Layer::OverUi);
     g->sound_ = std::make_unique<GameAudio>(GameAudio::Output::Device);  // silent without one
@@ -70,16 +72,36 @@ bool WindowGame::step(float seconds) {
     if (pointerLocked() && (AdOverlayView::showing() ||
                             (!touch_.shown(engine_.world()) && touch_.screenTaken())))
         releasePointerLock();
+    freePointerForFields();
     if (!paused_) {
         if (recorder_) recorder_->frame(seconds, size_);
         input_.writeAxes(engine_.world());
         engine_.frame(seconds);
     }
+    // The capture given back by the game (the last panel closed): the cursor's jump to the
+    // window's centre that comes with it is not a look either.
+    if (pointerLocked() && !wasLocked_) lookSettling_ = std::max(lookSettling_, 2);
+    wasLocked_ = pointerLocked();
     window_->makeCurrent();
     renderer_->render(engine_.world(), size_.x, size_.y);
     window_->swap();
     writeLayout();
     return !closed_ && !quitRequested();
+}
+
+void WindowGame::freePointerForFields() {
+    bool fieldShown = false;
+    for (const UiInputField* f : engine_.world().findObjectsOfType<UiInputField>())
+        fieldShown = fieldShown || (f->isActiveAndEnabled() && f->canEdit());
+    if (fieldShown) {
+        if (!pointerLocked()) return;
+        releasePointerLock();
+        relockAfterField_ = true;
+        return;
+    }
+    if (!relockAfterField_) return;
+    relockAfterField_ = false;
+    if (!paused_ && !AdOverlayView::showing() && touch_.shown(engine_.world())) lockPointer();
 }
 
 WindowView WindowGame::view() const {
@@ -172,6 +194,7 @@ bool WindowGame::capturePointer(const SDL_Event& e) {
     lockPointer();
     // The rest of this frame's events and the next frame's: the click itself turns nothing.
     lookSettling_ = 2;
+    wasLocked_ = true;
     input_.releaseMouseFinger();
     if (recorder_) recorder_->releaseMouseFinger();
     return true;
@@ -232,6 +255,7 @@ void WindowGame::relayout() {
     touch_.layout(f);
     ads_.layout(f);
     frameRate_.layout(f);
+    keyHints_.layout(f.y);
     unsaved_.layout(f);
     input_.setScreen(f);
 }

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/FrameRateOverlay.h"
+#include "app/KeyHints.h"
 #include "app/LayoutFile.h"
 #include "app/UnsavedNotice.h"
 #include "render/AdOverlayView.h"
@@ -82,6 +83,9 @@ private:
     void setPaused(bool away, bool upright);
     void relayout();
     void writeLayout();
+    // A shown text field needs the pointer: the capture is let go while it shows, and comes
+    // back once it has gone if it was on.
+    void freePointerForFields();
 
     Engine& engine_;
     std::unique_ptr<GlWindow> window_;
@@ -95,8 +99,11 @@ private:
     bool away_ = false;      // in the background: focus lost, minimised, another app in front
     bool upright_ = false;   // the drawable is taller than wide
     int lookSettling_ = 0;  // frames' worth of event batches whose mouse motion is ignored
+    bool wasLocked_ = false;       // the capture as the last frame left it
+    bool relockAfterField_ = false;  // a text field took the captured pointer
     bool closed_ = false;
     FrameRateOverlay frameRate_;
+    KeyHints keyHints_;
     UnsavedNotice unsaved_;
     std::string screenshotFolder_ = ".";
     PlayRecorder* recorder_ = nullptr;

@@ -297,6 +297,9 @@ void PlayerInteractions::update() {
         setShown(DrawlBtn, true);
         outlineAimed(&target);
         DrawlObj = &target;
+        // The use key opens and shuts it as the drawer control does (a captured mouse's player
+        // cannot click the control).
+        if (TouchControls::instance().getKeyDown(kUseKey)) DrawlBtnFunc();
         return;
     }
     // Over x and y only, as the game measures it.

@@ -76,8 +76,12 @@ void InputMapper::handle(const SDL_Event& e, const World& world) {
         return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        if (locked || mouseFire_) mouseButton(e.type == SDL_MOUSEBUTTONDOWN);
+        if (e.button.which == SDL_TOUCH_MOUSEID) return;
+        if (e.button.button == SDL_BUTTON_LEFT && (locked || mouseFire_))
+            mouseButton(e.type == SDL_MOUSEBUTTONDOWN);
+        // The right button throws what the hand holds, as the Throw control does.
+        if (e.button.button == SDL_BUTTON_RIGHT && (locked || mouseThrow_))
+            mouseThrow(e.type == SDL_MOUSEBUTTONDOWN);
         return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -151,6 +155,22 @@ void InputMapper::mouseButton(bool down) {
     }
 }
 
+void InputMapper::mouseThrow(bool down) {
+    if (down == mouseThrow_) return;
+    mouseThrow_ = down;
+    press(kThrowKey, down);
+}
+
+// A key the keyboard and a mouse button (or two keys) share is held while any of them is.
+void InputMapper::press(const std::string& name, bool down) {
+    int& holders = holders_[name];
+    const int before = holders;
+    holders = std::max(0, holders + (down ? 1 : -1));
+    TouchControls& tc = TouchControls::instance();
+    if (before == 0 && holders > 0) tc.pressKey(name);
+    if (before > 0 && holders == 0) tc.releaseKey(name);
+}
+
 void InputMapper::key(int scancode, bool down, bool repeat) {
     UiSystem* ui = UiSystem::currentOrNull();
     if (ui && ui->focused()) {
@@ -161,15 +181,11 @@ void InputMapper::key(int scancode, bool down, bool repeat) {
     }
     const std::string name = keyName(scancode);
     if (name.empty() || repeat) return;
-    TouchControls& tc = TouchControls::instance();
-    if (down) {
-        keysDown_.insert(name);
-        tc.pressKey(name);
-        if (name == "Escape") releasePointerLock();
-    } else {
-        keysDown_.erase(name);
-        tc.releaseKey(name);
-    }
+    if (down ? !keysDown_.insert(name).second : !keysDown_.erase(name)) return;
+    if (down && name == "Escape") releasePointerLock();
+    press(name, down);
+    // E uses too, where a desktop player's hand rests beside WASD.
+    if (name == kSecondUseKey) press(kUseKey, down);
 }
 
 void InputMapper::writeAxes(const World& world) {
@@ -203,7 +219,9 @@ void InputMapper::releaseAll() {
             if (f.role == Role::Ui) ui->fingerCancel(id);
     fingers_.clear();
     keysDown_.clear();
+    holders_.clear();
     mouseFire_ = false;
+    mouseThrow_ = false;
     TouchControls::instance().reset();
     StandardInput::instance().releaseAll();
 }

@@ -3,6 +3,7 @@
 // game's UI the way real touches do.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiInputField.h"
 #include "platform/ui/UiSystem.h"
 #include "player/SC_FPSController.h"
 #include "render/Renderer.h"
@@ -407,6 +409,30 @@ TEST_F(WindowPlay, TheMouseCapturedForLookingStillClicksADialogsOk) {
     EXPECT_EQ(probe->calls, 1);
     EXPECT_FALSE(nd::pointerLocked()) << "a click on the dialog captures nothing";
     nd::ModalPanel::hide(*dialog);
+    run(1);
+    EXPECT_TRUE(nd::pointerLocked()) << "the capture on before the dialog came back after it";
+    const float afterDialog = yaw();
+    mouse(SDL_MOUSEMOTION, kLookAt, 200);  // the cursor's jump as the capture comes back
+    run(2);
+    EXPECT_EQ(yaw(), afterDialog) << "the capture coming back turned the view";
+
+    // A text field to click and type into (the letter locker's close-up) frees the mouse while
+    // it shows, and the capture comes back once it has gone.
+    nd::GameObject* field = engine.world().createObject("Field", canvas);
+    field->setActive(false);
+    field->addComponent<nd::RectTransform>()->sizeDelta = {300, 60, 0};
+    field->addComponent<nd::UiImage>();
+    field->addComponent<nd::UiInputField>();
+    field->setActive(true);
+    run(2);
+    EXPECT_FALSE(nd::pointerLocked()) << "the field's view kept the capture";
+    click(nd::UiSystem::screenCenter(*field), SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN);
+    click(nd::UiSystem::screenCenter(*field), SDL_FINGERUP, SDL_MOUSEBUTTONUP);
+    run(1);
+    EXPECT_TRUE(nd::UiSystem::current().focused()) << "the click reached the field";
+    field->setActive(false);
+    run(2);
+    EXPECT_TRUE(nd::pointerLocked()) << "the capture came back after the field";
 
     // A panel over the whole screen (the pause, the win, the loss) lets it go as well.
     nd::lockPointer();
@@ -417,6 +443,55 @@ TEST_F(WindowPlay, TheMouseCapturedForLookingStillClicksADialogsOk) {
     dim->addComponent<nd::UiImage>();
     run(1);
     EXPECT_FALSE(nd::pointerLocked());
+}
+
+// A player at a computer with the mouse captured reaches every verb: the left button fires, the
+// right one throws, F or E uses (either held keeps it held).
+TEST_F(WindowPlay, WithTheMouseCapturedEveryVerbHasAButtonOrKey) {
+    const nd::TouchControls& tc = nd::TouchControls::instance();
+    nd::lockPointer();
+    const auto button = [](Uint32 type, Uint8 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        SDL_PushEvent(&e);
+    };
+    const auto key = [](Uint32 type, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    };
+    struct Verb {
+        const char* what;
+        std::function<void(bool)> press;
+        const char* name;
+        bool isButton;
+    };
+    const Verb verbs[] = {
+        {"left button fires", [&](bool d) { button(d ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT); }, "Fire1", true},
+        {"right button throws", [&](bool d) { button(d ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT); }, "T", false},
+        {"E uses", [&](bool d) { key(d ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_E); }, "F", false},
+        {"F uses", [&](bool d) { key(d ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_F); }, "F", false},
+    };
+    for (const Verb& v : verbs) {
+        SCOPED_TRACE(v.what);
+        v.press(true);
+        run(1);
+        EXPECT_TRUE(v.isButton ? tc.getButtonDown(v.name) : tc.getKeyDown(v.name));
+        v.press(false);
+        run(1);
+        EXPECT_FALSE(v.isButton ? tc.getButton(v.name) : tc.getKey(v.name));
+    }
+    key(SDL_KEYDOWN, SDL_SCANCODE_E);
+    key(SDL_KEYDOWN, SDL_SCANCODE_F);
+    key(SDL_KEYUP, SDL_SCANCODE_E);
+    run(1);
+    EXPECT_TRUE(tc.getKey("F")) << "F let go with E while still held";
+    key(SDL_KEYUP, SDL_SCANCODE_F);
+    run(1);
+    EXPECT_FALSE(tc.getKey("F"));
+    EXPECT_TRUE(nd::pointerLocked()) << "the clicks went to the controls, not the capture";
 }
 
 TEST_F(WindowPlay, TouchButtonsHoldTheirKeys) {
