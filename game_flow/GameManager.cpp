@@ -63,8 +63,22 @@ void GameManager::start() {
     instance = this;
     setTimeScale(1);
     pauseAllAudio(false);
+    if (MainGameManager::instance && MainGameManager::instance->levelChoiceAdvertShowing()) {
+        heldForAdvert_ = true;
+        setTimeScale(0);
+    }
     if (!levelManager) levelManager = gameObject().world().findObjectOfType<LevelManager>();
     MainGameManager::instance->GamePlayStart();
+}
+
+// The level goes on once the advert it started under is closed (unless it was paused, or ended,
+// meanwhile: those keep their own stopped time).
+void GameManager::update() {
+    if (!heldForAdvert_) return;
+    if (const AdService* ads = AdService::currentOrNull(); ads && ads->showing()) return;
+    heldForAdvert_ = false;
+    const GameObject* pause = pnPause.tryGet();
+    if (!ending() && !leaving_ && !(pause && pause->activeSelf())) setTimeScale(1);
 }
 
 int GameManager::levelCount() const { return levelManager->levelCount(); }

@@ -4,7 +4,9 @@
 // it (next level, replay, main menu). Only GameOver and LevelComplete end a level, and only the
 // first of them has an effect. Once a leave button was pressed, neither has one (an ending would
 // stop time, and with it the one-second wait before the next scene loads), and further leave
-// buttons do nothing.
+// buttons do nothing. A level screen that starts under a full-screen advert (the one the level's
+// choice asked for) keeps its time stopped until the advert is closed, so that its opening is
+// not played unseen behind it.
 #include <string>
 
 #include "game_flow/InstanceRef.h"
@@ -42,6 +44,7 @@ public:
     Ref<UiText> txtGameOver;
 
     void start() override;
+    void update() override;
 
     // Lost to the neighbour's catch: the loss panel as the scene words it.
     void GameOver();
@@ -82,6 +85,7 @@ private:
 
     bool leaving_ = false;
     bool catching_ = false;
+    bool heldForAdvert_ = false;
 };
 
 }  // namespace nd

@@ -39,7 +39,18 @@ void MainGameManager::showInterstitial() {
     if (AdService* ads = AdService::currentOrNull()) ads->ShowInterstitial();
 }
 
-void MainGameManager::LevelBtnAd() { showInterstitial(); }
+void MainGameManager::LevelBtnAd() {
+    showInterstitial();
+    const AdService* ads = AdService::currentOrNull();
+    levelChoiceAdvert_ = ads && ads->showing();
+}
+
+bool MainGameManager::levelChoiceAdvertShowing() {
+    const bool asked = levelChoiceAdvert_;
+    levelChoiceAdvert_ = false;
+    const AdService* ads = AdService::currentOrNull();
+    return asked && ads && ads->showing();
+}
 void MainGameManager::PauseBtnAd() { showInterstitial(); }
 void MainGameManager::CompleteBtnAd() { showInterstitial(); }
 void MainGameManager::FailBtnAd() { showInterstitial(); }

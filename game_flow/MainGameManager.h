@@ -22,6 +22,10 @@ public:
     void ExitBtnAd();
     void HomeBtnAd();
 
+    // Whether the advert the level's choice showed still covers the screen; asked once, by the
+    // level screen as it starts (its opening waits for that advert's close).
+    bool levelChoiceAdvertShowing();
+
     // Hooks the screens call when they start and when panels open; they do nothing.
     void FirstLoadingStart() {}
     void MainMenuStart() {}
@@ -38,6 +42,7 @@ public:
 
 private:
     static void showInterstitial();
+    bool levelChoiceAdvert_ = false;
 };
 
 }  // namespace nd

@@ -138,6 +138,13 @@ TEST_F(LevelSelectionTest, AChosenLevelIsStoredAndOpensFiveSecondsLaterWhateverT
     EXPECT_EQ(levels().curLevel, 17);
     EXPECT_TRUE(shown("/Levels/Level17"));
     EXPECT_EQ(prefs().LevelUnlock(), 2);
+    // The advert still covers the screen: the level's opening waits for its close.
+    ASSERT_TRUE(ads.showing());
+    seconds(1);
+    EXPECT_EQ(timeScale(), 0) << "the opening plays unseen behind the advert";
+    ads.close();
+    frames(2);
+    EXPECT_EQ(timeScale(), 1);
 }
 
 // Once a load is on its way, further presses (the overlay covers the buttons, but a press can
