@@ -1,5 +1,5 @@
-// What level 9 answers: a plate reaching the neighbour stuns him for 2 s (each touch counted in
-// `TimeEnemyHit`), then he walks on; a miss brings the pan hint and stops him (no loss); the
+// What level 9 answers: a plate reaching the neighbour stuns him for 2 s where he stands (each
+// touch counted in `TimeEnemyHit`), then he walks on; a miss brings the pan hint and stops him (no loss); the
 // script's miss report (its `ReportMissedPan`, after the stop) calls `MissedPan`; the catch
 // plays "Attack".
 #include "levels/LevelAnswers.h"
@@ -24,13 +24,18 @@ void walkOn(DetectEnemy& reaction) {
     brain.setFloat("runSpeed", 2);
 }
 
-// The plate's stun: both speeds held at 0 for 2 s.
+// The plate's stun: both speeds held at 0 for 2 s. While he is hit his brain rests and no longer
+// hands its speed to his legs, so his agent is stopped here too, or he would run on at his old
+// speed and catch the player in the middle of the stun; his brain gives the agent its speed back
+// once he walks on.
 void afterPanHit(DetectEnemy& reaction) {
     Log::get().error("BeforePanHit");
     {
-        const Peer brain = reaction.brain(reaction.Enemy.tryGet());
+        GameObject* neighbour = reaction.Enemy.tryGet();
+        const Peer brain = reaction.brain(neighbour);
         brain.setFloat("walkSpeed", 0);
         brain.setFloat("runSpeed", 0);
+        if (brain) Peer::on(&brain.component()->gameObject(), "NavMeshAgent").setFloat("speed", 0);
     }
     reaction.startSequence(reaction.afterStun([&reaction] { walkOn(reaction); }));
 }

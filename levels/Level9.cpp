@@ -53,6 +53,9 @@ Sequence Level9::Cutscene1Off() {
     show(*this, "Cutscene1Off", Player, true);
     show(*this, "Cutscene1Off", Playerthings, true);
     show(*this, "Cutscene1Off", Enemy, true);
+    staging::step(*this, "Cutscene1Off", [this] {
+        staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").runSpeed = kPlateRunSpeed;
+    });
     show(*this, "Cutscene1Off", Plate, true);
     show(*this, "Cutscene1Off", Cutscene1, false);
     staging::step(*this, "Cutscene1Off", [] { dialoges::instance->Dialoge1On(); });

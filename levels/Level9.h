@@ -18,6 +18,9 @@ class Level9 : public Component {
     // How long a miss leaves him standing before it is reported and he hunts.
     static constexpr float kStandStill = 1.5f;
     static constexpr float kHuntRunSpeed = 3;
+    // His pace while he comes for the player with the plates: the pace he walks on at after a
+    // stun, so that the first plate has as fair a chance as the second.
+    static constexpr float kPlateRunSpeed = 2;
     static constexpr float kHuntChaseDistance = 40;
 
     Ref<GameObject> Player;

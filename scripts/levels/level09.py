@@ -23,9 +23,9 @@ TEXTS = {
     "caption1": "Got you! Nobody leaves my house.",
     # The hall's light switch shows dialog 2 in every level: this level's line for it.
     "dialog2": "Click! Playing with his lights won't get you out of here: his plates will.",
-    "dialog1": "Locked in! His best plates are on the dresser behind you. Hit him twice and "
-               "he'll be too scared to keep the front door shut. Aim well: a miss makes him "
-               "furious.",
+    "dialog1": "Locked in! His best plates are on the dresser behind you. Take one and throw it "
+               "as he comes down the hall: two hits and he'll be too scared to keep the front "
+               "door shut. Aim well: a miss makes him furious.",
     "hint": "Stuck? Watch a short video and we show you the plates.",
     "hint_picture": "On the dresser by the back door.",
 }

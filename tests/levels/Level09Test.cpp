@@ -42,6 +42,8 @@ TEST_F(Level09Test, TheSecondHitOpensTheDoorAndAThirdLeavesItOpen) {
     seconds(1.1f);
     EXPECT_TRUE(on(script->Plate));
     EXPECT_TRUE(on(script->Enemy));
+    // He comes for the first plate at the pace a stun leaves him, not at his full run.
+    EXPECT_FLOAT_EQ(ai->runSpeed, nd::Level9::kPlateRunSpeed);
 
     script->TimeEnemyHit = 1;
     frames(2);
