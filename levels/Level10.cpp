@@ -28,6 +28,8 @@ ND_COMPONENT(Level10) {
         .required()
         .field("Kids", &Level10::Kids)
         .required()
+        .field("Enemy", &Level10::Enemy)
+        .field("EnemyPatrolPoints", &Level10::EnemyPatrolPoints)
         .op("CutScene2", &Level10::CutScene2)
         .op("OpenDoorsMain", &Level10::OpenDoorsMain)
         .op("Cutscene1Off", &Level10::Cutscene1Off)
@@ -44,6 +46,12 @@ void Level10::start() {
     show(*this, "start", Player, false);
     show(*this, "start", Playerthings, false);
     show(*this, "start", Cutscene1, true);
+    // He potters about his kitchen while the player finds the store room.
+    if (Enemy) {
+        if (!EnemyPatrolPoints.empty())
+            staging::setPatrolPoints(*this, "start", Enemy, EnemyPatrolPoints);
+        staging::setChaseDistances(*this, "start", Enemy, kChaseWhileBusy);
+    }
     startSequence(Cutscene1Off());
 }
 

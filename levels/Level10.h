@@ -2,6 +2,10 @@
 // Level 10: the children locked in the store room. The player is back as dialog 1 shows; the
 // first opening of the store-room door shows the children (the door does that), and the way out
 // starts the closing cutscenes: the main door opens, the children run out, the level is won.
+// The house's neighbour is in play from the first frame; the level only keeps him busy in his
+// kitchen at first (his first patrol goals) and hard of hearing while he is (the chase distance).
+#include <vector>
+
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
@@ -12,6 +16,9 @@ class Level10 : public Component {
     static inline Ref<Level10> instance = instanceRef<Level10>("Level10.instance");
 
     static constexpr float kCutScene2Delay = 2.5f;
+    // Busy in his kitchen he hears only who comes this close: short of the hall, the store-room
+    // door and the meeting point.
+    static constexpr float kChaseWhileBusy = 7;
 
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
@@ -24,6 +31,10 @@ class Level10 : public Component {
     Ref<GameObject> ClosedMainDoor;
     Ref<GameObject> OpenMainDoor;
     Ref<GameObject> Kids;
+    // The house's neighbour and his first patrol goals (by his fridge and his oven); a content
+    // without them leaves him as the house has him.
+    Ref<GameObject> Enemy;
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
 
     void start() override;
 

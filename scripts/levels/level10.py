@@ -4,7 +4,8 @@
 Writes scenes/levels/Level10.json. The mission, step by step:
  1. Opening: two children playing ball in the neighbour's front garden, the ball over his fence,
     the children after it, and the neighbour marching them into his store room.
- 2. The player is back while dialog 1 shows (the neighbour is in play from the start).
+ 2. The player is back while dialog 1 shows (the neighbour is in play from the start, busy in
+    his kitchen at first: he hears the player only within 7 m).
  3. The first opening of the store-room door shows the children, with their plea and the
     meeting point glowing at the hall's far end, which counts only now.
  4. The meeting point starts the end: the front door opens, the children run down the hall and
@@ -29,6 +30,10 @@ TEXTS = {
 }
 
 PLEA = "/Levels/Level10/Kids/Plea"
+# His kitchen, where the neighbour potters while the player finds the store room: by the fridge,
+# at the oven, by the fridge again, each more than 7 m (his chase distance meanwhile) from the
+# hall, the store-room door and the meeting point.
+KITCHEN = [("P1", (22.2, 0, 7.2)), ("P2", (22.0, 0, 1.8)), ("P3", (22.2, 0, 7.2))]
 BACK_DOOR_INSIDE = (11.1, 0.0, 15.1)   # the hall's far end, by the back door
 
 
@@ -98,9 +103,12 @@ def level10():
         "ClosedMainDoor": "/House/Doors/ClosedMainDoor",
         "OpenMainDoor": "/House/Doors/OpenMainDoor",
         "Kids": "Kids",
+        "Enemy": "/Enemy",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
     }}
     return level_root(N, [script], [dialog_set, opening, run_out, wave, kids(), playerthings,
-                                    place("StoreRoomDoorFront", (11.0, 0.0, 12.6), -90)],
+                                    place("StoreRoomDoorFront", (11.0, 0.0, 12.6), -90),
+                                    node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN])],
                       mission=TEXTS["mission"], spawn=((11.6, 0.0, 9.6), 0))
 
 
