@@ -53,7 +53,7 @@ void KeyHints::draw(UiPainter& painter, const World& world) {
         painter.rect(tag, {0.08f, 0.1f, 0.14f, 0.8f});
         painter.text(tag, hint.keys, font, TextAlignment::MiddleCenter, {1, 0.92f, 0.6f, 1});
     }
-    const float width = 260 * scale;
+    const float width = 340 * scale;
     const UiRect line{(UiSystem::screenSize().x - width) / 2, screenHeight_ - 44 * scale, width, h};
     painter.rect(line, {0.08f, 0.1f, 0.14f, 0.7f});
     painter.text(line, kFreeTheMouse, font, TextAlignment::MiddleCenter, {1, 1, 1, 0.95f});

@@ -1,8 +1,8 @@
 #pragma once
 // What the keys and mouse buttons are, for a player at a computer: while the mouse is captured
 // for looking, every shown on-screen control carries a small tag with its key (the clicks go to
-// the look, not to the controls), and a line at the top says how to free the mouse. A phone
-// never captures a pointer, so its controls look as they always do.
+// the look, not to the controls), and a line at the top says how to free the mouse (Escape,
+// which pauses too). A phone never captures a pointer, so its controls look as they always do.
 #include <string>
 #include <vector>
 
@@ -25,7 +25,8 @@ public:
     void layout(float screenHeight) { screenHeight_ = screenHeight; }
     void draw(UiPainter& painter, const World& world) override;
 
-    static constexpr const char* kFreeTheMouse = "Esc frees the mouse";
+    // Escape is the platform's back: it lets the mouse go and pauses the level.
+    static constexpr const char* kFreeTheMouse = "Esc pauses and frees the mouse";
 
 private:
     float screenHeight_ = 720;
