@@ -24,10 +24,7 @@ void walkOn(DetectEnemy& reaction) {
     brain.setFloat("runSpeed", 2);
 }
 
-// The plate's stun: both speeds held at 0 for 2 s. While he is hit his brain rests and no longer
-// hands its speed to his legs, so his agent is stopped here too, or he would run on at his old
-// speed and catch the player in the middle of the stun; his brain gives the agent its speed back
-// once he walks on.
+// The plate's stun: both speeds held at 0 (and his legs stopped, by the stun) for 2 s.
 void afterPanHit(DetectEnemy& reaction) {
     Log::get().error("BeforePanHit");
     {
@@ -35,7 +32,6 @@ void afterPanHit(DetectEnemy& reaction) {
         const Peer brain = reaction.brain(neighbour);
         brain.setFloat("walkSpeed", 0);
         brain.setFloat("runSpeed", 0);
-        if (brain) Peer::on(&brain.component()->gameObject(), "NavMeshAgent").setFloat("speed", 0);
     }
     reaction.startSequence(reaction.afterStun([&reaction] { walkOn(reaction); }));
 }

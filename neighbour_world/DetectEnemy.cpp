@@ -59,12 +59,17 @@ void DetectEnemy::flee(GameObject& neighbour) const {
     b.setBool("isEnemyFeelFear", true);
 }
 
+// While he is hit his brain rests (GotHit) and no longer hands its speeds to his legs, so his
+// legs are stopped here too, or he would run on at his old speed through the stun and catch the
+// player in the middle of it; his brain gives them their speed back once he is let go.
 void DetectEnemy::stun(GameObject& neighbour) {
     Enemy.reset(&neighbour);
     const Peer b = brain(&neighbour);
     Peer::on(&neighbour, "NeighbourAi").setBool("GotHit", true);
     b.setFloat("walkSpeed", 0);
     b.setFloat("runSpeed", 0);
+    if (b)
+        if (auto* legs = b.component()->gameObject().getComponent<NavMeshAgent>()) legs->speed = 0;
     if (Animator* a = animatorOf(neighbour)) a->setTrigger("Hit");
 }
 

@@ -38,7 +38,8 @@ public:
     static void chaseFrom(const Peer& brain, float distance);
     // Run speed 2, both chase distances 20, fear.
     void flee(GameObject& neighbour) const;
-    // Remembered in `Enemy`; GotHit, both speeds 0, "Hit". The level's answer starts the recovery.
+    // Remembered in `Enemy`; GotHit, both speeds 0 and his legs stopped, "Hit". The level's
+    // answer starts the recovery.
     void stun(GameObject& neighbour);
     // Runs `recover` once the 2 s stun is over (a sequence of this copy or shot).
     Sequence afterStun(std::function<void()> recover);

@@ -17,12 +17,14 @@ namespace ndtest {
 struct ReactionsTest : VerbsFixture {
     nd::CapsuleCollider* catchVolume = nullptr;
     nd::Animator* anim = nullptr;
+    nd::NavMeshAgent* legs = nullptr;
 
     ReactionsTest() {
         content = [this](nd::World&) {
             catchVolume = neighbour->addComponent<nd::CapsuleCollider>();
             catchVolume->isTrigger = true;
             anim = neighbour->addComponent<nd::Animator>();
+            legs = neighbour->addComponent<nd::NavMeshAgent>();
         };
     }
     void enter(int level) {
@@ -31,6 +33,7 @@ struct ReactionsTest : VerbsFixture {
         brain->real("runSpeed") = 4;
         brain->real("chase_Distance") = 10;
         brain->real("current_Chase_Distance") = 10;
+        legs->speed = 4;  // running, as his brain last told his legs
     }
     nd::DetectEnemy* thrown() { return make("Copy")->addComponent<nd::DetectEnemy>(); }
 };
@@ -65,6 +68,8 @@ TEST_F(ReactionsTest, ReachingTheNeighbourByLevel) {
         EXPECT_EQ(brain->boolean("isEnemyFeelFear"), row.fear);
         EXPECT_EQ(brain->boolean("GotHit"), row.stunned);
         EXPECT_EQ(anim->isTriggerSet("Hit"), row.stunned);
+        // A stun stops his legs at once: his resting brain would not.
+        EXPECT_FLOAT_EQ(legs->speed, row.stunned ? 0.0f : 4.0f);
         EXPECT_EQ(!catchVolume->isTrigger, row.solid);
         EXPECT_EQ(copy->isTouchPlayer, row.level != 5);
         // After reaching the neighbour, the floor is no miss (the rows without a reaction miss).
