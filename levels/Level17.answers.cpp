@@ -1,4 +1,5 @@
-// What level 17 answers: the light switch brings the frying pan; the pan reaching the neighbour
+// What level 17 answers: the light switch brings the frying pan, which brings him once it is in
+// the hand; the pan reaching the neighbour
 // opens the checkpoint chain, shows dialog 3 and is gone; each checkpoint is counted in `num`;
 // the finishing area starts the closing cutscene; dialog 4 closes with the others (left shown
 // after its OK it would stay over the play for good).
@@ -16,6 +17,12 @@ LevelScript me() { return LevelScript::find(17, "Level17"); }
 bool fixtureUsed(LevelEventInfo& e) {
     if (e.kind != "Switch") return false;
     answers::show(me(), "FryPan", true);
+    return true;
+}
+
+bool itemInHand(LevelEventInfo& e) {
+    if (e.kind != "FryPan") return false;
+    me().call("PanInHand");
     return true;
 }
 
@@ -43,6 +50,7 @@ bool finished(LevelEventInfo&) {
 
 ND_LEVEL_ANSWERS(17) {
     a.on(LevelEvent::FixtureUsed, fixtureUsed)
+        .on(LevelEvent::ItemInHand, itemInHand)
         .on(LevelEvent::NeighbourReached, reached)
         .on(LevelEvent::CheckpointReached, checkpoint)
         .on(LevelEvent::FinishReached, finished)

@@ -3,6 +3,7 @@
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelScript.h"
 #include "levels/LevelStaging.h"
+#include "neighbour_world/NeighbourAi.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
@@ -14,6 +15,7 @@ ND_COMPONENT(Level17) {
         .required()
         .field("Enemy", &Level17::Enemy)
         .required()
+        .field("EnemyPatrolPoints", &Level17::EnemyPatrolPoints)
         .field("TVSound", &Level17::TVSound)
         .required()
         .field("Cutscene1", &Level17::Cutscene1)
@@ -30,12 +32,23 @@ ND_COMPONENT(Level17) {
         .required()
         .field("num", &Level17::num)
         .field("num1", &Level17::num1)
+        .op("PanInHand", &Level17::PanInHand)
         .op("CutScene2", &Level17::CutScene2)
         .op("Cutscene1Off", &Level17::Cutscene1Off)
         .op("Cutscene2Off", &Level17::Cutscene2Off);
 }
 
 using staging::show;
+
+namespace {
+// Metres. Busy in his kitchen he hears only who comes close: short of the hall, the living room
+// door and the switch from anywhere in it. At his usual 10 m the player on the way to the switch
+// was in his reach whenever his wandering took him to his kitchen door, right across the hall.
+constexpr float kChaseWhileBusy = 7;
+// Metres: from his kitchen to the far end of the hall and beyond, so the lifted pan brings him
+// wherever the player stands in the hall.
+constexpr float kChaseForThePan = 20;
+}  // namespace
 
 void Level17::start() {
     instance = this;
@@ -47,6 +60,9 @@ void Level17::start() {
 
 Sequence Level17::Cutscene1Off() {
     co_await wait(Cutscene1Offtime);
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Cutscene1Off", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Cutscene1Off", Enemy, kChaseWhileBusy);
     staging::on(*this, "Cutscene1Off", Player, Playerthings, Enemy);
     staging::step(*this, "Cutscene1Off", [this] { TVSound->play(); });
     show(*this, "Cutscene1Off", Cutscene1, false);
@@ -59,6 +75,15 @@ void Level17::update() {
     if (num < kCheckpointsForDialog4 || num1 != 1) return;
     staging::dialog(*this, "update", 4);
     num1 = 0;
+}
+
+// He comes at once, from wherever he is, and the player sees him come up the hall: a chase begun
+// here shows the cue and gives the same lead as any noticing.
+void Level17::PanInHand() {
+    staging::setChaseDistances(*this, "PanInHand", Enemy, kChaseForThePan);
+    staging::step(*this, "PanInHand", [this] {
+        staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").enemyState = NeighbourAii::CHASE;
+    });
 }
 
 void Level17::CutScene2() {

@@ -6,6 +6,7 @@
 // dialog 4 once, and the last lights the way out, whose trigger runs the closing cutscene and
 // wins. What the shared components tell this level is answered in Level17.answers.cpp.
 #include <cstdint>
+#include <vector>
 
 #include "game_flow/InstanceRef.h"
 #include "platform/audio/AudioSource.h"
@@ -24,6 +25,9 @@ public:
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
     Ref<GameObject> Enemy;
+    // The goals he potters between in his kitchen until his pan is lifted, before his patrol goes
+    // random.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<AudioSource> TVSound;
     Ref<GameObject> Cutscene1;
     float Cutscene1Offtime = 7;
@@ -37,6 +41,9 @@ public:
 
     void start() override;
     void update() override;
+
+    // His pan lifted off its table: he hears it and comes running up the hall.
+    void PanInHand();
 
     // The way out reached: the closing cutscene, then the win.
     void CutScene2();

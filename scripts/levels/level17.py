@@ -16,8 +16,8 @@ MISSION = ("Cut off the neighbour's blaring television, hit him with his own fry
            "run along the rings out to the front gate.")
 DIALOG1 = ("Match night next door, and his television shakes the whole street. Slip into the "
            "living room, on your left, and cut the power at the switch just inside its door.")
-DIALOG2 = ("Silence! Now he'll come to see who did that. Grab his frying pan from the little "
-           "table at the far end of the hall and throw it at him when he comes.")
+DIALOG2 = ("Silence! Now grab his frying pan from the little table at the far end of the hall. "
+           "He will hear it and come running up the hall: throw it at him as he comes!")
 DIALOG3 = ("BONG! Now he's furious and will chase you from far off. Run! Follow the blue rings "
            "through the lower room, out of the back and round the house.")
 DIALOG4 = "Nearly out! One more ring and the front gate lights up. Keep running!"
@@ -27,6 +27,10 @@ DIALOG4 = "Nearly out! One more ring and the front gate lights up. Keep running!
 WAY = [(15.2, 0.0, 12.6), (20.7, 0.0, 14.6), (20.7, 0.0, 18.6), (25.3, 0.0, 15.0),
        (28.0, 0.0, 4.0), (18.0, 0.0, -1.4)]
 GATE = (12.0, 0.0, -12.0)
+# His kitchen, where he potters until his pan is lifted: by the fridge, at the oven, and so on for
+# two minutes, each more than 7 m (his chase distance meanwhile) from the hall, the living room
+# door and the switch.
+KITCHEN = [(f"P{k + 1}", (22.2, 0, 7.2) if k % 2 == 0 else (22.0, 0, 1.8)) for k in range(8)]
 
 
 def television_picture():
@@ -97,6 +101,7 @@ def level17():
     chain = checkpoint_chain(WAY, then="MagicEuraLight", active=False)
     script = {"class": "Level17", "fields": {
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "TVSound": "/House/Fixtures/TVSound",
         "Cutscene1": "Cutscene1", "Cutscene1Offtime": 7,
         "Cutscene2": "Cutscene2", "Cutscene2Offtime": 6,
@@ -107,6 +112,7 @@ def level17():
                          seconds=3.0, sound="/House/Fixtures/TVSound")
     return level_root(17, [script], [
         tv_caption,
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         story, opening, closing, playerthings((12.9, 0.22, -0.6)), doorway, table, pan, chain,
         exit_area("MagicEuraLight", GATE, radius=1.0),
         places(place("LivingRoomDoorFront", (11.0, 0, 3.6), -90),
