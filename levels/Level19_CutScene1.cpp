@@ -15,6 +15,7 @@ ND_COMPONENT(Level19_CutScene1) {
         .required()
         .field("Enemy", &Level19_CutScene1::Enemy)
         .required()
+        .field("EnemyPatrolPoints", &Level19_CutScene1::EnemyPatrolPoints)
         .field("Cutscene1", &Level19_CutScene1::Cutscene1)
         .required()
         .field("MagicEuraForPowder", &Level19_CutScene1::MagicEuraForPowder)
@@ -37,9 +38,13 @@ void Level19_CutScene1::start() {
     startSequence(Cutscene1Off());
 }
 
-// The player's things stay by the door: this level never gives them back.
+// The player's things stay by the door: this level never gives them back. He goes back to his
+// cooking; the pepper (the vent's work) sets his distances to reach the whole house.
 Sequence Level19_CutScene1::Cutscene1Off() {
     co_await wait(Cutscene1Offtime);
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Cutscene1Off", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Cutscene1Off", Enemy, kChaseWhileCooking);
     staging::on(*this, "Cutscene1Off", Player, Enemy);
     show(*this, "Cutscene1Off", Cutscene1, false);
     staging::step(*this, "Cutscene1Off", [] { dialoges::instance->Dialoge1On(); });

@@ -3,7 +3,11 @@
 // from the living room table and tips it into the heating vent (Level19_TriggerEnterPowder);
 // two seconds later the pepper reaches him wherever he is: a cloud of it hangs round his head,
 // he cannot see, and sneezing and furious he comes after the player from anywhere in the house,
-// while a chain of checkpoints lights the way out by the bathroom window.
+// while a chain of checkpoints lights the way out by the bathroom window. Until then he stands at
+// his stove: he potters between his fridge and his oven and, busy with his chilli, hears the
+// player only close by, short of the hall and the living room.
+#include <vector>
+
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
@@ -17,10 +21,14 @@ public:
 
     // How high above his feet the pepper cloud hangs: round his head.
     static constexpr float kCloudHeight = 1.7f;
+    // Metres: busy at his stove he hears only who comes into his kitchen.
+    static constexpr float kChaseWhileCooking = 7;
 
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
     Ref<GameObject> Enemy;
+    // The goals he potters between in his kitchen while he cooks, before the pepper.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<GameObject> Cutscene1;
     Ref<GameObject> MagicEuraForPowder;
     Ref<GameObject> CheckPoints;

@@ -27,6 +27,7 @@ Sequence Level19_TriggerEnterPowder::ActionTriggerEneter() {
     staging::step(*this, op, [] {
         NeighbourAi& ai = *NeighbourAi::instance;
         ai.chase_Distance = ai.current_Chase_Distance = kBlindedChaseDistance;
+        ai.runSpeed = kBlindedRunSpeed;
     });
     staging::step(*this, op, [op] {
         Level19_CutScene1& level = *Level19_CutScene1::instance;

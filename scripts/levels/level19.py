@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Level 19's root, scenes/levels/Level19.json: the pepper. The neighbour, cooking his famous
 chilli, leaves his big tin of ground pepper on the coffee table in the living room. The player
-takes it and tips it into the heating vent by the bookcase, which blows into every room: two
+takes it and tips it into the heating vent by the bookcase (he potters at his stove meanwhile and
+hears only who comes into his kitchen), which blows into every room: two
 seconds later a cloud of pepper hangs round his head wherever he is, he cannot see and, sneezing
 and furious, he comes after the player from anywhere in the house. The blue rings lead through
 the bathroom to its little window, the way out.
@@ -16,8 +17,13 @@ DIALOG1 = ("He is cooking his famous chilli and left the big tin of pepper on th
            "in the living room. Open the living room door and take it.")
 DIALOG2 = ("Got the pepper! The heating vent by the bookcase blows into every room of the house. "
            "Stand in the glow in front of it to tip the pepper in.")
-DIALOG3 = ("Atchoo! The pepper has found him: he cannot see a thing, but he heard you and he is "
-           "coming from wherever he is. Run! Follow the blue rings out of the bathroom window.")
+DIALOG3 = ("Atchoo! The pepper found him: he cannot see, but he heard you and he is groping "
+           "his way here from his kitchen. Quick: open the bathroom door on your right and follow "
+           "the blue rings out of its window!")
+
+# His kitchen, where he cooks until the pepper: by the fridge, at the oven, and so on, each more
+# than 7 m (his chase distance meanwhile) from the hall and the living room.
+KITCHEN = [(f"P{i + 1}", (22.2, 0, 7.2) if i % 2 == 0 else (22.0, 0, 1.8)) for i in range(20)]
 
 # The pepper's colour: a warm grey-brown, pale as it spreads.
 PEPPER = [0.62, 0.52, 0.38, 1]
@@ -88,6 +94,7 @@ def level19():
         "Player": "/Player",
         "Playerthings": "Playerthings",
         "Enemy": "/Enemy",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "Cutscene1": "Cutscene1",
         "Cutscene1Offtime": 7,
         "MagicEuraForPowder": "MagicEuraForPowder",
@@ -96,6 +103,7 @@ def level19():
     }}
     return level_root(19, [script], [
         story, opening, playerthings((12.9, 0.22, -0.6)), grille, vent, pepper_cloud(),
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         *way_out(),
         item("Powder", "Powder", (5.2, 0.45, 5.1), PEPPER),
         places(place("LivingRoomDoorFront", (11.0, 0, 3.6), -90),

@@ -26,6 +26,8 @@ struct Level19Test : LevelScreenFixture {
             script->Player = rootNamed(w, "Player");
             ai = fieldsOnlyNeighbour(w);
             script->Enemy = &ai->gameObject();
+            for (const char* name : {"Fridge", "Oven"})
+                script->EnemyPatrolPoints.emplace_back(FlowScenes::child(w, root, name));
             for (auto [ref, name, on] :
                  {std::tuple{&script->Playerthings, "Playerthings", true},
                   {&script->Cutscene1, "Cutscene1", false},
@@ -69,6 +71,20 @@ TEST_F(Level19Test, TheOpeningBringsBackThePlayerAndTheNeighbourButNotHisThings)
     EXPECT_TRUE(dialogs().Dialouge1->activeSelf());
 }
 
+// Until the pepper he cooks: his first patrol goals are the level's kitchen markers, in order,
+// and he hears only who comes close.
+TEST_F(Level19Test, AfterTheOpeningHeCooksInHisKitchenAndHearsOnlyCloseBy) {
+    play(19);
+    EXPECT_TRUE(ai->patrolPoints.empty()) << "not before the opening is over";
+    seconds(1.1f);
+    ASSERT_EQ(ai->patrolPoints.size(), 2u);
+    EXPECT_EQ(ai->patrolPoints[0].tryGet(), script->EnemyPatrolPoints[0].tryGet());
+    EXPECT_EQ(ai->patrolPoints[1].tryGet(), script->EnemyPatrolPoints[1].tryGet());
+    EXPECT_FLOAT_EQ(ai->chase_Distance, nd::Level19_CutScene1::kChaseWhileCooking);
+    EXPECT_FLOAT_EQ(ai->current_Chase_Distance, nd::Level19_CutScene1::kChaseWhileCooking);
+    EXPECT_TRUE(nd::Log::get().errors().empty());
+}
+
 TEST_F(Level19Test, TwoEntriesWithinTwoSecondsRunTheVentTwiceThenItIsGone) {
     toTheVent();
     enter(stranger);  // only the player tips the pepper in
@@ -77,12 +93,14 @@ TEST_F(Level19Test, TwoEntriesWithinTwoSecondsRunTheVentTwiceThenItIsGone) {
     enter(body);
     EXPECT_EQ(vent->runsUnderWay(), 2);
     seconds(0.9f);
-    EXPECT_FLOAT_EQ(ai->chase_Distance, 10) << "nothing before two seconds";
+    EXPECT_FLOAT_EQ(ai->chase_Distance, nd::Level19_CutScene1::kChaseWhileCooking)
+        << "nothing before two seconds";
     EXPECT_FALSE(on(script->ParticlePowder));
 
     seconds(0.2f);  // the first run is over
     EXPECT_FLOAT_EQ(ai->chase_Distance, 100);
     EXPECT_FLOAT_EQ(ai->current_Chase_Distance, 100);
+    EXPECT_FLOAT_EQ(ai->runSpeed, nd::Level19_TriggerEnterPowder::kBlindedRunSpeed);
     EXPECT_TRUE(on(script->ParticlePowder));
     EXPECT_TRUE(on(script->CheckPoints));
     EXPECT_TRUE(dialogs().Dialouge3->activeSelf());
