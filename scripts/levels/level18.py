@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Level 18's root, scenes/levels/Level18.json: oil, hiding, then the rings out. The neighbour
 comes out of his study with his swimming bag and goes off to the pool. The player takes his oil
-pump from the workbench in the lower room (through the kitchen's door in its far corner), oils
+pump from the shelf over the workbench in the lower room (through the kitchen's door in its far
+corner; above the eye, so taking it does not tip it), carries it level to the hall and oils
 the hall floor just inside the front door and hides beside his shed in the back garden, where
 the hiding volume runs cutscene 2 at every entry: he comes home, slips and limps off to the
 kitchen. Then he is in play again, a chain of rings leads round the west side of the house, and
@@ -13,10 +14,11 @@ from kit import *
 
 MISSION = ("The neighbour has gone swimming. Oil his hall floor with his own oil pump, hide by his "
            "shed, and once he has slipped, follow the rings out to the front gate.")
-DIALOG1 = ("He is off to the pool for an hour. Time for a trap: his oil pump is on the workbench "
-           "in the lower room, through the door in the kitchen's far corner.")
-DIALOG2 = ("Got it! Now oil the hall floor just inside the front door, where it glows: point the "
-           "pump at the floor and squeeze.")
+DIALOG1 = ("He is off to the pool for an hour. Time for a trap: his oil pump is on the shelf "
+           "over the workbench in the lower room, through the door in the kitchen's far corner.")
+DIALOG2 = ("Got it! Keep your eyes up as you carry it: it pours the moment you look down. Oil "
+           "the hall floor just inside the front door, where it glows: look down at the floor "
+           "there.")
 DIALOG3 = "Slippery! Now hide beside his shed in the back garden, in the glow, before he is back."
 DIALOG4 = ("He slipped and limped off to the kitchen to rub his back, and he is not happy. Follow "
            "the blue rings round the house to the front gate, and keep well clear of him.")
@@ -25,6 +27,11 @@ DIALOG4 = ("He slipped and limped off to the kitchen to rub his back, and he is 
 WAY = [(20.7, 0.0, 21.0), (12.0, 0.0, 21.0), (1.5, 0.0, 18.5), (-4.0, 0.0, 11.0),
        (-4.0, 0.0, 1.0), (-7.0, 0.0, -5.5)]
 GATE = (12.0, 0.0, -12.0)
+# The pump's shelf on the lower room's north wall over the workbench, its top at 1.75 m, above
+# the eye: the player takes the pump looking up at it. Taken from the workbench, looking down at
+# it, the pump poured the moment it was in hand (a held pump pours as soon as the view dips a few
+# degrees) and oiled the lower room's floor instead of the hall's.
+SHELF = (16.0, 1.73, 15.85)
 HIDE = (24.8, 0.0, 21.3)
 
 
@@ -88,7 +95,8 @@ def level18():
     }}
     return level_root(18, [script], [
         story, opening, slip, playerthings((12.9, 0.22, -0.6)),
-        item("OilPump", "OilPump", (16.0, 0.92, 15.3), None, (0, 180, 0)),
+        shape("PumpShelf", "Box", SHELF, (0.9, 0.04, 0.3), [0.55, 0.38, 0.22, 1]),
+        item("OilPump", "OilPump", (SHELF[0], SHELF[1] + 0.02, SHELF[2]), None, (0, 180, 0)),
         glowing_area("MagicEuraForOil", (12.0, 0, 2.4), disc="Disc", radius=0.6),
         glowing_area("PlayerHideMagicEura", HIDE, disc="Disc", radius=0.6),
         hiding_place, chain, exit_area("WayOut", GATE, radius=1.0),
