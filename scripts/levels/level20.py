@@ -13,9 +13,9 @@ from bubble_trap import bubble_trap_script
 
 MISSION = ("Grab the bubble blaster from the neighbour's mailbox, trap him in a bubble when he "
            "comes out, then run out through the glowing gate.")
-DIALOG1 = ("His nephew's party present: a bubble blaster, left on the mailbox while he fetches "
-           "batteries! Take it, hold Fire to blow a big bubble and let go when he comes out of "
-           "the front door. Miss, and he hears it pop.")
+DIALOG1 = ("His nephew's party present: a bubble blaster, left on the mailbox! Take it, face his "
+           "front door and hold Fire while you wait: the bubble takes a moment to grow. Let go as "
+           "he comes out. Miss, and he hears it pop.")
 DIALOG2 = ("Pop! The bubble has dropped him on his path, and now he is coming for you from "
            "anywhere. Out through the gate, where it glows, fast!")
 
