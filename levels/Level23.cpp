@@ -17,6 +17,7 @@ ND_COMPONENT(Level23) {
         .required()
         .field("EnemyTransFormPosition", &Level23::EnemyTransFormPosition)
         .required()
+        .field("EnemyPatrolPoints", &Level23::EnemyPatrolPoints)
         .field("ClosedUpperMostRightRoomDoor", &Level23::ClosedUpperMostRightRoomDoor)
         .required()
         .field("Cutscene1", &Level23::Cutscene1)
@@ -53,10 +54,21 @@ ND_COMPONENT(Level23) {
 using staging::off;
 using staging::on;
 
-// The neighbour is left as the level screen has him: in play from the first frame.
+namespace {
+// Metres: short of the hall, the stairs and the alarm from anywhere on his round of the kitchen.
+constexpr float kChaseWhileBusy = 7;
+}  // namespace
+
+// The neighbour is in play from the first frame. Until the alarm he potters in his kitchen (his
+// first patrol goals, one each patrol period, then he wanders off through the house) and hears
+// only who comes within a few metres: the player at the far end of his hall has time to read
+// dialog 1 and the mission before he comes out.
 void Level23::start() {
     instance = this;
     LevelScript::enroll(*this);
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "start", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "start", Enemy, kChaseWhileBusy);
     on(*this, "start", Kids);
     off(*this, "start", ClosedUpperMostRightRoomDoor, Player, Playerthings);
     on(*this, "start", Cutscene1);

@@ -4,7 +4,11 @@
 // (cutscene 2); the lower door off his kitchen opens the way to the spare key's glowing spot in
 // the lower room, which starts the closing cutscenes: the front door open and the children
 // running out (cutscene 3), then waving from the gate (cutscene 4), still showing as the level
-// is won. What the shared components tell this level is answered in Level23.answers.cpp.
+// is won. Until the alarm the neighbour potters in his kitchen and hears only who comes close
+// (`EnemyPatrolPoints`, his first goals there). What the shared components tell this level is
+// answered in Level23.answers.cpp.
+#include <vector>
+
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
 
@@ -18,6 +22,7 @@ class Level23 : public Component {
     Ref<GameObject> Playerthings;
     Ref<GameObject> Enemy;
     Ref<GameObject> EnemyTransFormPosition;
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     Ref<GameObject> ClosedUpperMostRightRoomDoor;
     Ref<GameObject> Cutscene1;
     float Cutscene1Offtime = 7;

@@ -4,8 +4,10 @@
 Writes scenes/levels/Level23.json. The mission, step by step:
  1. Opening: the neighbour has caught two children from down the street by his front door; he
     goes up to get his box room ready for them (its door stands open meanwhile). The player,
-    hidden at the far end of his hall, is back as dialog 1 shows; the neighbour is in play from
-    the first frame, coming out of his kitchen, and the children are shut in upstairs.
+    hidden at the far end of his hall, is back as dialog 1 shows; the children are shut in
+    upstairs. The neighbour is in play from the first frame, busy in his kitchen: he potters
+    between his fridge and his oven for the first three patrol periods and hears only who comes
+    within 7 m, then wanders off through the house.
  2. The fire alarm at the foot of the stairs: he lets the children out, they run down to the
     front door, and he runs out through his lower room and off for the fire brigade. He does
     not come back in this level. Dialog 2.
@@ -43,6 +45,10 @@ BOY = [0.3, 0.65, 0.35, 1]
 # they are out of their room.
 GIRL_AT_DOOR = (11.5, 0.0, 1.5)
 BOY_AT_DOOR = (12.3, 0.0, 1.3)
+# His kitchen, where he potters until the alarm: by the fridge, at the oven, by the fridge again,
+# each more than 7 m (his chase distance meanwhile) from the hall and the alarm. After these he
+# wanders off through the house.
+KITCHEN = [("P1", (22.2, 0, 7.2)), ("P2", (22.0, 0, 1.8)), ("P3", (22.2, 0, 7.2))]
 KEY_SPOT = (18.6, 0.0, 14.7)   # the lower room, under the key hook on its north wall
 LOWER_DOOR_FRONT = (19.6, 0.0, 8.5)
 
@@ -152,6 +158,7 @@ def level23():
         "Playerthings": "Playerthings",
         "Enemy": "/Enemy",
         "EnemyTransFormPosition": "EnemyTransFormPosition",
+        "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
         "ClosedUpperMostRightRoomDoor": door_pair("UpperMostRightRoom")[0],
         "Cutscene1": "Cutscene1",
         "Cutscene1Offtime": 7,
@@ -171,6 +178,7 @@ def level23():
         story, opening, alarm, run_out, wave, alarm_caption, kids(), link, key_hook(),
         # Where he is put as he leaves: out by his back fence, out of play.
         place("EnemyTransFormPosition", (18.0, 0.0, 23.2), -40),
+        node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
         playerthings((11.9, 0.22, 15.6)),
         places(place("LowerDoorFront", LOWER_DOOR_FRONT, 0),
                place("KeySpotFront", (18.8, 0.0, 12.6), 0)),

@@ -1,15 +1,17 @@
-// Level 23's script and answers: the opening that leaves the neighbour in play, the fire alarm
-// that takes him out of play for the rest of the level, the lower door that switches on the
-// navigation link and the glowing area, and the way out's two closing cutscenes, the second still
-// on when the level is won.
+// Level 23's script and answers: the opening that leaves the neighbour in play (busy in his
+// kitchen), the fire alarm that takes him out of play for the rest of the level, the lower door
+// that switches on the navigation link and the glowing area, and the way out's two closing
+// cutscenes, the second still on when the level is won.
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "game_flow/LevelEvents.h"
 #include "game_flow/LevelScript.h"
 #include "levels/Level23.h"
 #include "neighbour_world/LevelCompletePlayer.h"
+#include "neighbour_world/NeighbourAi.h"
 #include "platform/core/Engine.h"
 #include "platform/scenefile/SceneFileLoader.h"
 #include "platform/scenefile/SceneLibrary.h"
@@ -21,7 +23,9 @@ namespace ndtest {
 struct Level23Test : LevelScreenFixture {
     nd::Level23* script = nullptr;
     nd::GameObject* enemy = nullptr;
+    nd::NeighbourAi* ai = nullptr;
     nd::GameObject* marker = nullptr;
+    std::vector<nd::GameObject*> kitchen;
 
     Level23Test() {
         more = [this](nd::World& w) {
@@ -32,8 +36,13 @@ struct Level23Test : LevelScreenFixture {
             script->Cutscene3Offtime = 3;
             script->Cutscene4Offtime = 4;
             script->Player = rootNamed(w, "Player");
-            enemy = w.createObject("Enemy", nullptr, false);
+            ai = fieldsOnlyNeighbour(w);
+            enemy = &ai->gameObject();
             script->Enemy = enemy;
+            for (const char* name : {"P1", "P2", "P3"}) {
+                kitchen.push_back(FlowScenes::child(w, root, name));
+                script->EnemyPatrolPoints.emplace_back(kitchen.back());
+            }
             marker = FlowScenes::child(w, root, "EnemyTransFormPosition");
             marker->transform().setLocalPosition({18, 0, 23});
             script->EnemyTransFormPosition = marker;
@@ -65,7 +74,13 @@ TEST_F(Level23Test, FromTheOpeningThroughTheAlarmAndTheLowerDoorToTheWin) {
     ASSERT_EQ(nd::Level23::instance.tryGet(), script);
     ASSERT_EQ(nd::LevelScript::find(23, "Level23").component(), script);
 
-    // The opening shows the children and the box room open; the neighbour stays in play.
+    // The opening shows the children and the box room open; the neighbour stays in play, busy in
+    // his kitchen: his first goals there, and he hears only who comes within 7 m.
+    ASSERT_EQ(ai->patrolPoints.size(), kitchen.size());
+    for (std::size_t i = 0; i < kitchen.size(); ++i)
+        EXPECT_EQ(ai->patrolPoints[i].tryGet(), kitchen[i]);
+    EXPECT_EQ(ai->chase_Distance, 7);
+    EXPECT_EQ(ai->current_Chase_Distance, 7);
     EXPECT_TRUE(on(script->Cutscene1));
     EXPECT_TRUE(on(script->Kids));
     EXPECT_FALSE(on(script->ClosedUpperMostRightRoomDoor));
