@@ -26,6 +26,7 @@ ND_COMPONENT(Level21) {
         .required()
         .field("EnemyTransFormPosition", &Level21::EnemyTransFormPosition)
         .required()
+        .field("EnemyPatrolPoints", &Level21::EnemyPatrolPoints)
         .field("Drumming", &Level21::Drumming)
         .required()
         .field("num", &Level21::num)
@@ -45,6 +46,12 @@ void Level21::start() {
 
 Sequence Level21::Cutscene1Off() {
     co_await wait(Cutscene1Offtime);
+    // Back at his drums he potters about the kit and hears only who comes close: without that his
+    // patrol took him anywhere in the workshop and the garden, and from the workshop's west end
+    // the stair's top and the hall's far end (rings of the chain) are within his usual 10 m.
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Cutscene1Off", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Cutscene1Off", Enemy, kChaseAtTheDrums);
     staging::on(*this, "Cutscene1Off", Player, Playerthings, Enemy, MainDoor, OpenUpperRoomRight);
     staging::off(*this, "Cutscene1Off", ClosedUpperRoomRight);
     staging::on(*this, "Cutscene1Off", UpperRoomDoorWithStairs);

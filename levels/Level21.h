@@ -4,7 +4,10 @@
 // quiet board to the next (a chain of rings round the hall and the landing); from the fifth on
 // the drumming has started and he notices the player only up close, so the player can slip into
 // the workshop, where an apple or a cola from the basket wins two seconds after it is taken.
+// Until then he stays at his drum kit (`EnemyPatrolPoints`) and hears only who comes within a few
+// metres of it, short of every ring.
 #include <cstdint>
+#include <vector>
 
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
@@ -18,6 +21,8 @@ public:
 
     static constexpr int kCheckpointsForDialog3 = 5;
     static constexpr float kChaseAfterCheckpoints = 3.0f;
+    // Metres, until the fifth checkpoint: from his kit, short of every ring and of the stair.
+    static constexpr float kChaseAtTheDrums = 7.0f;
 
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
@@ -29,6 +34,8 @@ public:
     Ref<GameObject> UpperRoomDoorWithStairs;
     // Where the neighbour is when the opening lets him back into play: out by his workshop.
     Ref<GameObject> EnemyTransFormPosition;
+    // His patrol goals once back in play: about his drum kit, one each patrol period.
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
     // The drumming heard from the workshop, on from the fifth checkpoint.
     Ref<GameObject> Drumming;
     float Cutscene1Offtime = 8;

@@ -10,6 +10,9 @@ The mission, step by step:
     landing by the bedroom, then back down to the kitchen's door to the workshop. At the fifth,
     dialog 3: the drumming starts (heard from the workshop), and with that din he notices the
     player only up close (the script keeps both his distances at 3 m from then on).
+    Until then he keeps to his round at the drum kit (the script's first patrol goals) and hears
+    only who comes within 7 m of it: short of every ring and of the stair, so a player on the
+    rings is never heard, while one who crosses the kitchen to the workshop's door is.
  4. Through the kitchen's door to the workshop (the player opens it) to the workbench, where the
     snack basket stands: an apple or a cola wins two seconds after it is taken.
 Lost: walking into him, or opening the workshop's door while he can still hear the boards.
@@ -44,6 +47,12 @@ RINGS = [
     (12.6, 3.0, 2.6),
     (19.6, 0.0, 8.3),
 ]
+
+# His round at the drum kit until the drumming starts: at the stool, by the cymbal, one each
+# patrol period (six minutes in all), each more than 7 m (his chase distance meanwhile) from every
+# ring and from the stair.
+AT_THE_KIT = [("AtTheStool", (21.5, 0, 13.0)), ("ByTheCymbal", (22.4, 0, 13.8))]
+KIT_ROUNDS = 12
 
 WORKBENCH_TOP = 0.9
 DRUM = [0.75, 0.12, 0.12, 1]
@@ -121,6 +130,7 @@ def level21():
         "Playerthings": "Playerthings",
         "Enemy": "/Enemy",
         "EnemyTransFormPosition": "EnemyTransFormPosition",
+        "EnemyPatrolPoints": ["DrumRound/" + n for n, _ in AT_THE_KIT] * KIT_ROUNDS,
         "Cutscene1": "Cutscene1",
         "Cutscene1Offtime": 8,
         "MainDoor": "/House/Doors/MainDoor",
@@ -133,6 +143,7 @@ def level21():
         story, opening, checkpoint_chain(RINGS), drum_kit(21.5, 14.2), drumming(), snack_basket(), playerthings((13.0, 0.22, 0.5)),
         # By his drums in the workshop: where the neighbour is when he comes back into play.
         place("EnemyTransFormPosition", (21.5, 0, 13.0), 180),
+        node("DrumRound", children=[place(n, p) for n, p in AT_THE_KIT]),
         places(place("LowerDoorFront", (19.6, 0, 8.4), 0),
                place("KitchenMat", (21.0, 0, 5.0), 0),
                place("BasketFront", (15.9, 0, 14.1), 0)),

@@ -19,6 +19,7 @@ struct CountedChainFixture : LevelScreenFixture {
     Script* script = nullptr;
     nd::NeighbourAi* ai = nullptr;
     nd::Vec3 enemyPlace{2.8f, 0, 12.2f};  // where the opening puts the neighbour
+    float distanceBeforeFifth = 10;        // his chase distance until the fifth checkpoint
 
     CountedChainFixture() {
         more = [this](nd::World& w) {
@@ -75,7 +76,7 @@ struct CountedChainFixture : LevelScreenFixture {
         script->num = 4;
         frames(2);
         EXPECT_FALSE(dialog->activeSelf());
-        EXPECT_FLOAT_EQ(ai->chase_Distance, 10);
+        EXPECT_FLOAT_EQ(ai->chase_Distance, distanceBeforeFifth);
 
         script->num = 5;
         frames(1);
