@@ -1,6 +1,6 @@
 // What level 17 answers: the light switch brings the frying pan, which brings him once it is in
 // the hand; the pan reaching the neighbour
-// opens the checkpoint chain, shows dialog 3 and is gone; each checkpoint is counted in `num`;
+// dazes him for a moment, opens the checkpoint chain, shows dialog 3 and is gone; each checkpoint is counted in `num`;
 // the finishing area starts the closing cutscene; dialog 4 closes with the others (left shown
 // after its OK it would stay over the play for good).
 #include "levels/LevelAnswers.h"
@@ -31,6 +31,7 @@ bool reached(LevelEventInfo& e) {
     reaction.isTouchPlayer = true;
     me().setActive("CheckPoints", true);
     DetectEnemy::chaseFrom(reaction.brain(e.subject), 20);
+    me().call("PanHit");
     answers::dialog(e, "Dialoge3On");
     reaction.gameObject().world().destroy(&reaction.gameObject());
     return true;

@@ -4,6 +4,7 @@
 #include "game_flow/LevelScript.h"
 #include "levels/LevelStaging.h"
 #include "neighbour_world/NeighbourAi.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
@@ -33,6 +34,8 @@ ND_COMPONENT(Level17) {
         .field("num", &Level17::num)
         .field("num1", &Level17::num1)
         .op("PanInHand", &Level17::PanInHand)
+        .op("PanHit", &Level17::PanHit)
+        .op("Dazed", &Level17::Dazed)
         .op("CutScene2", &Level17::CutScene2)
         .op("Cutscene1Off", &Level17::Cutscene1Off)
         .op("Cutscene2Off", &Level17::Cutscene2Off);
@@ -48,6 +51,10 @@ constexpr float kChaseWhileBusy = 7;
 // Metres: from his kitchen to the far end of the hall and beyond, so the lifted pan brings him
 // wherever the player stands in the hall.
 constexpr float kChaseForThePan = 20;
+// Seconds he stands dazed by the pan (counted once dialog 3 is closed, as the dialog stops the
+// time): the hit comes when he is a few metres off, and the way on is the lower room's narrow
+// door beside the player. Without it he was on the player 2 s after the dialog's OK.
+constexpr float kDazed = 2;
 }  // namespace
 
 void Level17::start() {
@@ -83,6 +90,23 @@ void Level17::PanInHand() {
     staging::setChaseDistances(*this, "PanInHand", Enemy, kChaseForThePan);
     staging::step(*this, "PanInHand", [this] {
         staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").enemyState = NeighbourAii::CHASE;
+    });
+}
+
+// While he is hit his brain rests and no longer hands its speed to his legs, so they stop here
+// too; the brain gives them his run back when the daze is over.
+void Level17::PanHit() {
+    staging::step(*this, "PanHit", [this] {
+        staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").GotHit = true;
+        staging::componentOn<NavMeshAgent>(Enemy, "NavMeshAgent").speed = 0;
+    });
+    startSequence(Dazed());
+}
+
+Sequence Level17::Dazed() {
+    co_await wait(kDazed);
+    staging::step(*this, "Dazed", [this] {
+        staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").GotHit = false;
     });
 }
 

@@ -44,12 +44,15 @@ public:
 
     // His pan lifted off its table: he hears it and comes running up the hall.
     void PanInHand();
+    // BONG: he stands dazed a moment before he gives chase.
+    void PanHit();
 
     // The way out reached: the closing cutscene, then the win.
     void CutScene2();
 
     Sequence Cutscene1Off();
     Sequence Cutscene2Off();
+    Sequence Dazed();
 };
 
 }  // namespace nd
