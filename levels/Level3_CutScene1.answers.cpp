@@ -1,7 +1,7 @@
 // What level 3 answers: the bottle taken (before the second chance) and the napkin taken put out
-// their trails and outlines; the bottle reaching the neighbour stuns him, and 2 s later the
-// main door opens and he flees; the first missed bottle brings the spare one and dialog 4, the
-// second loses; dialog 4 closes with the others.
+// their trails and outlines, the spare bottle taken its outline; the bottle reaching the
+// neighbour stuns him, and 2 s later the main door opens and he flees; the first missed bottle
+// brings the spare one, outlined, and dialog 4, the second loses; dialog 4 closes with the others.
 #include "levels/LevelAnswers.h"
 #include "neighbour_world/DetectEnemy.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +26,10 @@ bool itemTaken(LevelEventInfo& e) {
         answers::outline(me(), "WaterBottle", false);
         return true;
     }
+    if (e.kind == "WaterBottle") {
+        answers::outline(me(), "WaterBottle2", false);
+        return true;
+    }
     return false;
 }
 
@@ -45,6 +49,8 @@ void fleeAfterStun(DetectEnemy& reaction) {
 
 bool reached(LevelEventInfo& e) {
     auto& reaction = static_cast<DetectEnemy&>(*e.source);
+    // His body and his catching volume both meet the bottle: it soaks him once.
+    if (reaction.isTouchPlayer) return true;
     Log::get().error("Bottle hit");
     reaction.stun(*e.subject);
     Log::get().error("BeforeBottleHit");
@@ -60,6 +66,8 @@ bool missed(LevelEventInfo& e) {
     if (player.getBool("SecondChanceLvl3")) return false;
     static_cast<DetectEnemy&>(*e.source).discard();
     me().setActive("WaterBottle2", true);
+    // Outlined like the first, so that it is found at once with him on his way up.
+    answers::outline(me(), "WaterBottle2", true);
     answers::dialog(e, "Dialoge4On");
     player.setBool("SecondChanceLvl3", true);
     return true;

@@ -2,6 +2,7 @@
 
 #include "game_flow/LevelScript.h"
 #include "levels/LevelStaging.h"
+#include "neighbour_world/NeighbourAi.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
 
@@ -16,6 +17,7 @@ ND_COMPONENT(Level3_CutScene1) {
         .field("EnemyTransFormPosition", &Level3_CutScene1::EnemyTransFormPosition)
         .required()
         .field("EnemyPatrolPoints", &Level3_CutScene1::EnemyPatrolPoints)
+        .field("EnemyHallPoints", &Level3_CutScene1::EnemyHallPoints)
         .field("napkin", &Level3_CutScene1::napkin)
         .required()
         .field("WaterBottle", &Level3_CutScene1::WaterBottle)
@@ -103,9 +105,12 @@ Sequence Level3_CutScene1::CutScene2On() {
     staging::off(*this, "CutScene2On", Player, Playerthings, Enemy);
     show(*this, "CutScene2On", Cutscene2, true);
     staging::moveTo(*this, "CutScene2On", Enemy, EnemyTransFormPosition);
-    // From the front door he patrols at random, and comes up for who he hears.
-    staging::setPatrolPoints(*this, "CutScene2On", Enemy, {});
+    // He waits about the hall, then patrols at random, and creeps up for who he hears.
+    staging::setPatrolPoints(*this, "CutScene2On", Enemy, EnemyHallPoints);
     staging::setChaseDistances(*this, "CutScene2On", Enemy, kChaseListening);
+    staging::step(*this, "CutScene2On", [this] {
+        staging::componentOn<NeighbourAi>(Enemy, "NeighbourAi").runSpeed = kCreepRunSpeed;
+    });
     startSequence(CutScene2off());
 }
 

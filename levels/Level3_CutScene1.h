@@ -18,6 +18,10 @@ public:
         instanceRef<Level3_CutScene1>("Level3_CutScene1.instance");
 
     static constexpr float kCreakBeforeCutscene = 2.5f;
+    // Metres a second: back from the hall he creeps up the stairs to catch whoever creaked the
+    // board, slowly enough for the bottle to be thrown while he is on the stairs. At his full
+    // run it had to leave the hand within a second of his noticing the player.
+    static constexpr float kCreepRunSpeed = 2.0f;
 
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
@@ -26,6 +30,10 @@ public:
     // The goals the neighbour potters between in his kitchen until the board creaks, before his
     // patrol goes random.
     std::vector<Ref<GameObject>> EnemyPatrolPoints;
+    // Where he waits in the hall below the stairs from the creak on, listening for who creaked the
+    // board, before his patrol goes random: far enough from the landing that he hears the player
+    // only at the top of the stairs.
+    std::vector<Ref<GameObject>> EnemyHallPoints;
     Ref<GameObject> napkin;
     Ref<GameObject> WaterBottle;
     // The spare bottle of the second chance.

@@ -16,13 +16,17 @@ DIALOG1 = ("Grandma's lace napkin blew over the fence, and he kept it! He took i
 DIALOG2 = ("He heard you! He looked in on the napkin and went back down, leaving his room at "
            "the end of the corridor open. He will be back: grab the water bottle by the stairs "
            "first.")
-DIALOG3 = ("Stand at the top of the stairs. When he comes up for you, throw the bottle at him: "
-           "soaked, he will run out of the house. Don't miss!")
-DIALOG4 = ("Missed! There is one more bottle on the stool by the children's room. Make this "
+DIALOG3 = ("Stand at the top of the stairs, looking down. He will creep up slowly to catch you: "
+           "throw the bottle once he is on the stairs (from further off it may fall short). "
+           "Don't miss!")
+DIALOG4 = ("Missed! There is one more bottle on the stool by the stairs. Make this "
            "one count: miss again and he will hear you for sure.")
 # His kitchen, where the neighbour potters until the board creaks: by the fridge, at the oven,
 # and so on, each more than 7 m (his chase distance meanwhile) from the landing.
 KITCHEN = [(f"P{i + 1}", (22.2, 0, 7.2) if i % 2 == 0 else (22.0, 0, 1.8)) for i in range(5)]
+# From the creak on he waits in the hall by the front door, listening: within his 10 m of the top
+# of the stairs, beyond it from the bottle's stool and the corridor's end.
+HALL = [(f"H{i + 1}", (12.0, 0, 1.2) if i % 2 == 0 else (12.3, 0, 1.6)) for i in range(12)]
 HINT = "Stuck? Watch a short video: where the napkin is, or where the water bottle is."
 
 
@@ -63,10 +67,13 @@ def level03():
         dialog_box("Dialouge3", DIALOG3, [("Dialogs", "dialoges.Dialogesoff")]),
         dialog_box("Dialouge4", DIALOG4, [("Dialogs", "dialoges.Dialogesoff")]))
     # The board outside the children's room creaks under the player: the neighbour hears it.
-    creak = volume("CreakyBoard", (11.0, 4.1, 11.4), (1.6, 2.2, 1.2), "CutsceneTrigger",
+    # Across the corridor but for the stool's side, so that walking up it finds the board.
+    creak = volume("CreakyBoard", (11.6, 4.1, 11.4), (2.4, 2.2, 1.2), "CutsceneTrigger",
                    {"onPlayerEnter": [{"target": "", "call": "Level3_CutScene1.CutScene2"}]})
     bottle = item("WaterBottle", "WaterBottle", (12.9, 3.5, 11.6), None)
-    spare = item("WaterBottle2", "WaterBottle", (11.5, 3.5, 14.8), None)
+    # The spare comes out where the first bottle stood, by the top of the stairs: fetched from the
+    # far end of the corridor, he was up the stairs and on the player before it could be thrown.
+    spare = item("WaterBottle2", "WaterBottle", (12.9, 3.5, 11.6), None)
     bottle["active"] = spare["active"] = False
     closed_main, open_main = door_pair("Main")
     closed_side, open_side = door_pair("UpperRoomMostRight")
@@ -75,6 +82,7 @@ def level03():
         "Player": "/Player", "Playerthings": "Playerthings", "Enemy": "/Enemy",
         "EnemyTransFormPosition": "EnemyTransFormPosition",
         "EnemyPatrolPoints": ["EnemyPatrol/" + n for n, _ in KITCHEN],
+        "EnemyHallPoints": ["EnemyHall/" + n for n, _ in HALL],
         "napkin": "napkin", "WaterBottle": "WaterBottle", "WaterBottle2": "WaterBottle2",
         "ClosedMainDoor": closed_main, "OpenMainDoor": open_main,
         "GotoFealFearPointEnemy": "/House/Places/GotoFealFearPointEnemy",
@@ -94,15 +102,15 @@ def level03():
         # After cutscene 2 he is back down in the hall, by the front door.
         place("EnemyTransFormPosition", (12.0, 0, 1.2)),
         node("EnemyPatrol", children=[place(n, p) for n, p in KITCHEN]),
+        node("EnemyHall", children=[place(n, p) for n, p in HALL]),
         playerthings((12.9, 0.22, 0.6)),
         footprints("water_FootStep", [(11.2, 11.6), (12.5, 11.4)]),
         footprints("throwWater_FootStep", [(12.9, 11.0), (13.15, 10.3)]),
         footprints("napkin_FootStep", [(13.2, 10.6), (16.6, 10.6), (16.6, 13.0)]),
-        creak, stool("LandingStool", 12.9, 11.6), stool("LandingStool2", 11.5, 14.8),
+        creak, stool("LandingStool", 12.9, 11.6),
         bottle, spare, item("napkin", "Napkin", (16.5, 3.46, 13.8), None, (0, 20, 0)),
         places(place("CreakyBoard", (11.0, 3.0, 11.4)),
                place("BottleFront", (12.3, 3.0, 11.6), 90),
-               place("SpareFront", (11.5, 3.0, 14.0)),
                place("StairTop", (13.15, 3.0, 10.2)),
                place("CorridorDoorFront", (13.2, 3.0, 10.5), 90),
                place("NapkinFront", (16.5, 3.0, 12.9))),
