@@ -6,6 +6,28 @@
 
 namespace nd {
 
+std::vector<Transform*>& Transform::journal() {
+    static auto* const journal = new std::vector<Transform*>();
+    return *journal;
+}
+
+Transform::~Transform() {
+    if (journalEpoch_ == epoch_) journal()[journalIndex_] = nullptr;
+}
+
+void Transform::list() {
+    std::vector<Transform*>& j = journal();
+    if (j.size() >= kJournalLimit) clearJournal();
+    journalEpoch_ = epoch_;
+    journalIndex_ = static_cast<std::uint32_t>(j.size());
+    j.push_back(this);
+}
+
+void Transform::clearJournal() {
+    journal().clear();
+    ++epoch_;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;

@@ -23,17 +23,17 @@ struct PhysicsSlot {
     Kind kind;
 };
 
-// What every step looks at for each volume (the collider, what its shape was built from, when its
-// pose was last read, whether it waits for a build) shares the slot's first cache line: a house is
-// hundreds of volumes, and the step visits each of them.
+// What a step looks at for each volume (the collider, what its shape was built from, whether it
+// waits for a build) shares the slot's first cache line: a house is hundreds of volumes.
 struct alignas(64) ColliderSlot : PhysicsSlot {
     ColliderSlot() : PhysicsSlot(Kind::Collider) {}
     Collider* collider = nullptr;
     // What the Bullet side was built from.
     ShapeKey key;
-    std::uint64_t seen = 0;  // Transform::changeClock() when the pose was last read
+    std::uint64_t order = 0;  // registration order: volumes are looked at in it
     bool needsBuild = true;
     bool trigger = false;
+    bool listed = false;  // on the world's list of volumes to look at before the next step
     BodySlot* owner = nullptr;  // the rigid body that carries it
     std::unique_ptr<ColliderShape> shape;
     std::unique_ptr<btCollisionObject> object;  // standalone volumes and the mover's proxy

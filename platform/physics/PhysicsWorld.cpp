@@ -49,6 +49,7 @@ struct BulletParts {
 namespace {
 
 PhysicsWorld* gCurrent = nullptr;
+int gWorlds = 0;  // alive; the only one clears the transform journal after reading it
 std::uint64_t gNextColliderId = 1;  // process-wide, so ids never repeat across worlds
 
 // Resting solids hover around zero distance; this keeps their contact from flickering.
@@ -225,10 +226,12 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<BulletParts>()), previous_(g
     // Moved statics are refreshed one by one; sleeping objects keep their bounds.
     bt_->world.setForceUpdateAllAabbs(false);
     gCurrent = this;
+    ++gWorlds;
     registerExisting();
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    --gWorlds;
     for (auto& c : colliders_) {
         if (c->object) bt_->world.takeOut(c->object.get());
         c->collider->physics_ = nullptr;
@@ -276,10 +279,12 @@ void PhysicsWorld::addCollider(Collider& collider) {
     if (collider.slot_) return;
     auto slot = std::make_unique<ColliderSlot>();
     slot->collider = &collider;
+    slot->order = nextOrder_++;
     if (collider.id_ == 0) collider.id_ = gNextColliderId++;
     collider.physics_ = this;
     collider.slot_ = slot.get();
     byId_[collider.id_] = slot.get();
+    look(*slot);
     colliders_.push_back(std::move(slot));
     dirty_ = true;
 }
@@ -304,6 +309,7 @@ void PhysicsWorld::removeSlot(Collider& collider, bool reportExits) {
         slot->owner->needsBuild = true;
     }
     destroyStandalone(*slot);
+    if (slot->listed) std::erase(toLook_, slot);
     byId_.erase(id);
     std::erase_if(colliders_, [slot](const auto& s) { return s.get() == slot; });
     collider.physics_ = nullptr;
@@ -333,6 +339,7 @@ void PhysicsWorld::flushExits() {
 void PhysicsWorld::rebuildCollider(Collider& collider) {
     if (!collider.slot_) return;
     collider.slot_->needsBuild = true;
+    look(*collider.slot_);
     dirty_ = true;
 }
 
@@ -345,7 +352,10 @@ void PhysicsWorld::addBody(Rigidbody& body) {
     bodies_.push_back(std::move(slot));
     // Colliders at or below the body may belong to it now.
     for (auto& c : colliders_)
-        if (isSelfOrBelow(&c->collider->gameObject(), &body.gameObject())) c->needsBuild = true;
+        if (isSelfOrBelow(&c->collider->gameObject(), &body.gameObject())) {
+            c->needsBuild = true;
+            look(*c);
+        }
     dirty_ = true;
 }
 
@@ -361,6 +371,7 @@ void PhysicsWorld::removeBodySlot(Rigidbody& body) {
         if (c->owner != slot) continue;
         c->owner = nullptr;
         c->needsBuild = true;
+        look(*c);
     }
     std::erase_if(bodies_, [slot](const auto& s) { return s.get() == slot; });
     body.physics_ = nullptr;
@@ -414,42 +425,98 @@ void PhysicsWorld::syncOwner(ColliderSlot& slot) {
     if (owner && !slot.collider->isTrigger) owner->needsBuild = true;
     slot.owner = owner;
     slot.ancestry = chainOf(slot.collider->gameObject());
+    // Changes to any of these matter to this volume from now on.
+    for (const GameObject* o : slot.ancestry) o->transform().watch();
 }
 
 // Before every step: volumes whose fields changed are rebuilt, and volumes whose object or one of
-// its parents changed are placed anew (or rebuilt, for a new parent chain or scale). The pose of a
-// volume nothing above has touched since the last look is not even recomputed: a house is
-// thousands of static boxes that never move.
+// its parents changed are placed anew (or rebuilt, for a new parent chain or scale). Only the
+// volumes under a transform the journal lists as changed are looked at for their pose: a house is
+// thousands of static boxes that never move. Volumes are looked at in registration order, as
+// Bullet is handed them in the same order however they came to be looked at.
 void PhysicsWorld::sync() {
-    const std::uint64_t now = Transform::changeClock();
+    const bool everything = !readJournal();
+    // Fields are still compared on every volume: they are plain members anyone may write.
     for (auto& c : colliders_) {
         ColliderSlot& s = *c;
-        const Collider& col = *s.collider;
-        if (!s.needsBuild) {
-            if (col.isTrigger != s.trigger || !(col.shapeKey() == s.key)) {
-                s.needsBuild = true;
-            } else if (changedSince(col.gameObject(), s.seen)) {
-                const Pose pose = worldPose(col.gameObject());
-                ++posesRead_;
-                if (!sameChain(s.ancestry, col.gameObject()) || pose.scale != s.scale)
-                    s.needsBuild = true;
-                else if (s.object)
-                    placeStandalone(s, pose, false);
-            }
-        }
-        s.seen = now;
-        if (s.needsBuild) {
-            syncOwner(s);
-            if (s.owner && !s.standalone()) s.owner->needsBuild = true;
-        }
+        if (everything || (!s.needsBuild && (s.collider->isTrigger != s.trigger ||
+                                             !(s.collider->shapeKey() == s.key))))
+            look(s);
     }
+    if (everything) {
+        for (auto& c : colliders_) lookAt(*c);
+    } else {
+        std::sort(toLook_.begin(), toLook_.end(),
+                  [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+        for (ColliderSlot* s : toLook_) lookAt(*s);
+    }
+    for (ColliderSlot* s : toLook_) s->listed = false;
+    lookedAt_ = Transform::changeClock();
     for (auto& b : bodies_) {
         if (b->body->isKinematic != b->kinematic) b->needsBuild = true;
         if (b->needsBuild) buildBody(*b);
     }
-    for (auto& c : colliders_)
-        if (c->needsBuild) buildCollider(*c);
+    std::vector<ColliderSlot*> looked;
+    looked.swap(toLook_);
+    if (everything) {
+        for (auto& c : colliders_)
+            if (c->needsBuild) buildCollider(*c);
+    } else {
+        for (ColliderSlot* c : looked)
+            if (c->needsBuild) buildCollider(*c);
+    }
+    looked.clear();
+    if (toLook_.empty()) toLook_.swap(looked);  // keeps the list's memory
     dirty_ = false;
+}
+
+void PhysicsWorld::lookAt(ColliderSlot& s) {
+    const Collider& col = *s.collider;
+    if (!s.needsBuild) {
+        if (col.isTrigger != s.trigger || !(col.shapeKey() == s.key)) {
+            s.needsBuild = true;
+        } else if (changedSince(col.gameObject(), lookedAt_)) {
+            const Pose pose = worldPose(col.gameObject());
+            ++posesRead_;
+            if (!sameChain(s.ancestry, col.gameObject()) || pose.scale != s.scale)
+                s.needsBuild = true;
+            else if (s.object)
+                placeStandalone(s, pose, false);
+        }
+    }
+    if (s.needsBuild) {
+        syncOwner(s);
+        if (s.owner && !s.standalone()) s.owner->needsBuild = true;
+    }
+}
+
+void PhysicsWorld::look(ColliderSlot& slot) {
+    if (slot.listed) return;
+    slot.listed = true;
+    toLook_.push_back(&slot);
+}
+
+// Lists the volumes under every watched transform changed since the last read. False when the
+// journal cleared itself meanwhile (or was never read): then every volume is looked at.
+bool PhysicsWorld::readJournal() {
+    const std::vector<Transform*>& journal = Transform::changedTransforms();
+    const bool whole = journalEpoch_ == Transform::journalEpoch() && journalRead_ <= journal.size();
+    if (whole)
+        for (std::size_t i = journalRead_; i < journal.size(); ++i)
+            if (const Transform* t = journal[i]; t && t->watched()) lookUnder(t->gameObject());
+    if (gWorlds == 1) Transform::clearJournal();
+    journalEpoch_ = Transform::journalEpoch();
+    journalRead_ = Transform::changedTransforms().size();
+    return whole;
+}
+
+void PhysicsWorld::lookUnder(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get());
+            collider && collider->physics_ == this && collider->slot_)
+            look(*collider->slot_);
+    for (const GameObject* child : object.children())
+        if (child->transform().watched()) lookUnder(*child);
 }
 
 void PhysicsWorld::destroyStandalone(ColliderSlot& slot) {

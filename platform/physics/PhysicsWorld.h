@@ -135,6 +135,10 @@ private:
 
     void flushExits();
     void sync();
+    void lookAt(ColliderSlot& slot);
+    void look(ColliderSlot& slot);
+    bool readJournal();
+    void lookUnder(const GameObject& object);
     void syncOwner(ColliderSlot& slot);
     void buildCollider(ColliderSlot& slot);
     void buildBody(BodySlot& slot);
@@ -172,6 +176,12 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t steps_ = 0;
     std::uint64_t posesRead_ = 0;
+    // Volumes to look at before the next step: new, rebuilt, or under a transform that changed.
+    std::vector<ColliderSlot*> toLook_;
+    std::uint64_t nextOrder_ = 0;
+    std::uint64_t lookedAt_ = 0;        // Transform::changeClock() at the last look
+    std::uint64_t journalEpoch_ = 0;    // of the transform journal, when last read
+    std::size_t journalRead_ = 0;       // entries read of it
     Vec3 gravity_{0, -9.81f, 0};
     bool dirty_ = true;
     bool unloading_ = false;
