@@ -44,7 +44,10 @@ Peer DetectEnemy::brain(const GameObject* neighbour) const {
 }
 
 void DetectEnemy::makeSolid(GameObject& neighbour) {
-    if (auto* capsule = neighbour.getComponent<CapsuleCollider>()) capsule->isTrigger = false;
+    if (auto* capsule = neighbour.getComponent<CapsuleCollider>()) {
+        capsule->isTrigger = false;
+        capsule->fieldsEdited();
+    }
 }
 
 void DetectEnemy::chaseFrom(const Peer& brain, float distance) {

@@ -113,6 +113,7 @@ void Firing::bubble(bool held, bool due) {
         if (auto* volume = bubble->getComponent<SphereCollider>()) {
             volume->setEnabled(true);
             volume->isTrigger = true;
+            volume->fieldsEdited();
         }
         if (body) body->isKinematic = false;
     }

@@ -257,6 +257,19 @@ public:
         return *this;
     }
 
+    // Calls `reached` on the component whenever a field declared so far is reached through the
+    // table: every write by name (scene files, the driver, level staging, copies) goes that way.
+    template <class Owner>
+    ClassBuilder& noticing(void (Owner::*reached)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        for (FieldInfo& f : info_.fields)
+            f.address = [inner = std::move(f.address), reached](void* c) -> void* {
+                (static_cast<T*>(static_cast<Component*>(c))->*reached)();
+                return inner(c);
+            };
+        return *this;
+    }
+
     // Marks the field declared last as one every scene must set (see FieldInfo::required).
     ClassBuilder& required() {
         info_.fields.back().required = true;

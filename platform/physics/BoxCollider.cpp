@@ -7,7 +7,10 @@
 namespace nd {
 
 ND_COMPONENT(BoxCollider) {
-    r.base<Collider>().field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+    r.base<Collider>()
+        .field("center", &BoxCollider::center)
+        .field("size", &BoxCollider::size)
+        .noticing(&Collider::fieldsEdited);
 }
 
 void BoxCollider::appendTriangles(const Transform& transform, std::vector<Vec3>& vertices,

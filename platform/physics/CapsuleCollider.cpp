@@ -10,7 +10,8 @@ ND_COMPONENT(CapsuleCollider) {
     r.base<Collider>()
         .field("center", &CapsuleCollider::center)
         .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height);
+        .field("height", &CapsuleCollider::height)
+        .noticing(&Collider::fieldsEdited);
 }
 
 void CapsuleCollider::appendTriangles(const Transform& transform, std::vector<Vec3>& vertices,

@@ -17,7 +17,8 @@ ND_COMPONENT(CharacterController) {
         .field("height", &CharacterController::height)
         .field("stepOffset", &CharacterController::stepOffset)
         .field("skinWidth", &CharacterController::skinWidth)
-        .field("slopeLimit", &CharacterController::slopeLimit);
+        .field("slopeLimit", &CharacterController::slopeLimit)
+        .noticing(&Collider::fieldsEdited);
 }
 
 namespace {

@@ -31,4 +31,8 @@ void Collider::refreshShape() {
     if (physics_) physics_->rebuildCollider(*this);
 }
 
+void Collider::fieldsEdited() {
+    if (physics_) physics_->colliderEdited(*this);
+}
+
 }  // namespace nd

@@ -6,8 +6,11 @@
 // Which Bullet object carries it follows from its place in the hierarchy: the nearest Rigidbody
 // on its object or a parent owns it (solid colliders become part of that body, triggers move with
 // it); without one it is static geometry, which may still be moved by game code (re-read before
-// every physics step). Changes to isTrigger, the shape fields or the object's scale are picked up
-// at the next physics step.
+// every physics step). Changes to the object's scale are picked up at the next physics step, and so
+// are changes to isTrigger and the shape fields once the world hears of them: code that writes them
+// on a collider already in the world calls fieldsEdited() (writes by name, as scene files, the
+// driver and level staging make them, do so themselves). The world then compares them at the
+// next step instead of comparing every volume's fields at every step.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,6 +53,9 @@ public:
                                  std::vector<int>& indices) const = 0;
     // Forces a rebuild of the shape at the next step (after editing mesh data in place).
     void refreshShape();
+    // isTrigger or a shape field may have been written: the next step compares them with what the
+    // volume was built from (and rebuilds it if they differ).
+    void fieldsEdited();
     // Stable number used to order contact events.
     std::uint64_t physicsId() const { return id_; }
 

@@ -11,7 +11,8 @@ namespace nd {
 ND_COMPONENT(MeshCollider) {
     r.base<Collider>()
         .field("vertices", &MeshCollider::vertices)
-        .field("indices", &MeshCollider::indices);
+        .field("indices", &MeshCollider::indices)
+        .noticing(&Collider::fieldsEdited);
 }
 
 void MeshCollider::appendTriangles(const Transform& transform, std::vector<Vec3>& out,

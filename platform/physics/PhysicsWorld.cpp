@@ -343,6 +343,10 @@ void PhysicsWorld::rebuildCollider(Collider& collider) {
     dirty_ = true;
 }
 
+void PhysicsWorld::colliderEdited(Collider& collider) {
+    if (collider.slot_) look(*collider.slot_);
+}
+
 void PhysicsWorld::addBody(Rigidbody& body) {
     if (body.slot_) return;
     auto slot = std::make_unique<BodySlot>();
@@ -431,18 +435,11 @@ void PhysicsWorld::syncOwner(ColliderSlot& slot) {
 
 // Before every step: volumes whose fields changed are rebuilt, and volumes whose object or one of
 // its parents changed are placed anew (or rebuilt, for a new parent chain or scale). Only the
-// volumes under a transform the journal lists as changed are looked at for their pose: a house is
-// thousands of static boxes that never move. Volumes are looked at in registration order, as
+// volumes under a transform the journal lists as changed, and those whose fields were edited
+// (Collider::fieldsEdited), are looked at: a house is thousands of static boxes that never change. Volumes are looked at in registration order, as
 // Bullet is handed them in the same order however they came to be looked at.
 void PhysicsWorld::sync() {
     const bool everything = !readJournal();
-    // Fields are still compared on every volume: they are plain members anyone may write.
-    for (auto& c : colliders_) {
-        ColliderSlot& s = *c;
-        if (everything || (!s.needsBuild && (s.collider->isTrigger != s.trigger ||
-                                             !(s.collider->shapeKey() == s.key))))
-            look(s);
-    }
     if (everything) {
         for (auto& c : colliders_) lookAt(*c);
     } else {

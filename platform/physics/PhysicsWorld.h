@@ -91,6 +91,7 @@ public:
     void removeCollider(Collider& collider);
     void forgetCollider(Collider& collider);
     void rebuildCollider(Collider& collider);
+    void colliderEdited(Collider& collider);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
     void forgetBody(Rigidbody& body);

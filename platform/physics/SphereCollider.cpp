@@ -9,7 +9,8 @@ namespace nd {
 ND_COMPONENT(SphereCollider) {
     r.base<Collider>()
         .field("center", &SphereCollider::center)
-        .field("radius", &SphereCollider::radius);
+        .field("radius", &SphereCollider::radius)
+        .noticing(&Collider::fieldsEdited);
 }
 
 void SphereCollider::appendTriangles(const Transform& transform, std::vector<Vec3>& vertices,

@@ -197,6 +197,7 @@ TEST_F(Bodies, RebuildingItsShapeKeepsTheBodyGoing) {
     side->getComponent<SphereCollider>()->setEnabled(false);
     EXPECT_FLOAT_EQ(rb->velocity().x, 3);
     cart->getComponent<BoxCollider>()->size = {2, 2, 2};
+    cart->getComponent<BoxCollider>()->fieldsEdited();
     step();
     EXPECT_FLOAT_EQ(rb->velocity().x, 3);
     EXPECT_NEAR(cart->transform().position().x, 3 * 2 * kDt + 2 * 3 * kDt, 1e-5f);

@@ -171,6 +171,7 @@ TEST_F(Contacts, TriggerFlagSwitchedWhileRunning) {
     EXPECT_EQ(log->lines.back().rfind("exit Wall", 0), 0u);
 
     wall->getComponent<BoxCollider>()->isTrigger = false;
+    wall->getComponent<BoxCollider>()->fieldsEdited();
     log->lines.clear();
     rb->setVelocity({-5, 0, 0});
     step(50);

@@ -1,11 +1,13 @@
 // Static volumes moved by game code: the world places them anew at the next step, whichever part
-// of their parent chain was changed, and leaves the poses of everything else unread.
+// of their parent chain was changed, and leaves the poses of everything else unread. Shape fields
+// edited in place (and told of) or written by name are picked up at the next step too.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "PhysicsFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 
 using namespace nd;
 using namespace phystest;
@@ -53,6 +55,35 @@ const MoveCase kMoves[] = {
      11, 1},
     {"SomethingElseMoved",
      [](MovedStatics& w) { w.crate->transform().setPosition({30, 5, 0}); }, 5, 1},
+    // The changed transforms the world was to hear of are lost: it looks at everything once.
+    {"ParentMovedAndTheJournalCleared",
+     [](MovedStatics& w) {
+         w.shelf->transform().setPosition({0, 0, 8});
+         Transform::clearJournal();
+     },
+     9, 1},
+    {"MovedThenDestroyedBesideIt",
+     [](MovedStatics& w) {
+         w.board->transform().setLocalPosition({0, 0, 3});
+         w.crate->transform().setPosition({30, 5, 0});
+         w.world.destroyImmediate(w.crate);
+     },
+     6, 1},
+    // Rebuilt, not placed: no pose is counted.
+    {"DeeperBoardEditedInPlace",
+     [](MovedStatics& w) {
+         auto* c = w.board->getComponent<BoxCollider>();
+         c->size = {2, 2, 4};
+         c->fieldsEdited();
+     },
+     4, 0},
+    {"DeeperBoardWrittenByName",
+     [](MovedStatics& w) {
+         Component* c = w.board->getComponent<BoxCollider>();
+         const FieldInfo* size = ClassRegistry::get().find<BoxCollider>()->field("size");
+         *static_cast<Vec3*>(size->address(c)) = {2, 2, 4};
+     },
+     4, 0},
 };
 
 class Moves : public ::testing::TestWithParam<MoveCase> {};
