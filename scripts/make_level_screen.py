@@ -169,7 +169,7 @@ def hud():
                      on_click=go("GameManager.btn_MainMenu")),
         round_button("btnSkip", "icon_skip", (190, -130), 88, caption="Skip level",
                      on_click=go("GameManager.LevelSkip")),
-    ], banner={"BannerBox": True, "bannerBoxPos": 4})
+    ], banner={"BannerBox": True, "bannerBoxPos": 1})  # bottom right: clear of Resume
 
     def ending():
         """The game's ending, shown over the last level's win card in place of `levelComp`
