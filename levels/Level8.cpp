@@ -4,6 +4,7 @@
 #include "game_flow/LevelScript.h"
 #include "levels/LevelStaging.h"
 #include "neighbour_world/NeighbourAi.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/core/Reflection.h"
 
 namespace nd {
@@ -24,6 +25,8 @@ ND_COMPONENT(Level8) {
         .required()
         .field("UpperRoomDoorWithStairs", &Level8::UpperRoomDoorWithStairs)
         .required()
+        .field("EnemyPatrolPoints", &Level8::EnemyPatrolPoints)
+        .field("EnemyDozePoints", &Level8::EnemyDozePoints)
         .field("num", &Level8::num)
         .field("num1", &Level8::num1)
         .op("Cutscene1Off", &Level8::Cutscene1Off);
@@ -47,6 +50,9 @@ Sequence Level8::Cutscene1Off() {
     show(*this, "Cutscene1Off", Player, true);
     show(*this, "Cutscene1Off", Playerthings, true);
     show(*this, "Cutscene1Off", Enemy, true);
+    if (!EnemyPatrolPoints.empty())
+        staging::setPatrolPoints(*this, "Cutscene1Off", Enemy, EnemyPatrolPoints);
+    staging::setChaseDistances(*this, "Cutscene1Off", Enemy, kChaseWhileBusy);
     show(*this, "Cutscene1Off", OpenUpperRoomRight, true);
     show(*this, "Cutscene1Off", ClosedUpperRoomRight, false);
     show(*this, "Cutscene1Off", UpperRoomDoorWithStairs, true);
@@ -59,11 +65,23 @@ void Level8::update() {
     if (num1 == 1) {
         staging::step(*this, "update", [] { dialoges::instance->Dialoge2On(); });
         num1 = 0;
+        dozeOff();
     }
     staging::step(*this, "update", [] {
         NeighbourAi& ai = *NeighbourAi::instance;
         ai.chase_Distance = kChaseDistance;
         ai.current_Chase_Distance = kCurrentChaseDistance;
+    });
+}
+
+// Drowsy, he leaves his fridge for his nap at once, not at the end of his patrol period.
+void Level8::dozeOff() {
+    if (EnemyDozePoints.empty()) return;
+    staging::setPatrolPoints(*this, "update", Enemy, EnemyDozePoints);
+    staging::step(*this, "update", [this] {
+        GameObject* spot = EnemyDozePoints.front().tryGet();
+        if (auto* agent = Enemy->getComponent<NavMeshAgent>(); agent && spot)
+            agent->setDestination(spot->transform().position());
     });
 }
 

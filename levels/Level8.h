@@ -4,6 +4,7 @@
 // (2.5 m until his next chase ends, 2 m after it), whatever else sets his distances. An apple
 // or the cola from the kitchen wins the level (the pick-up does that).
 #include <cstdint>
+#include <vector>
 
 #include "game_flow/InstanceRef.h"
 #include "platform/core/Component.h"
@@ -17,6 +18,10 @@ class Level8 : public Component {
     static constexpr std::int32_t kCheckpointsBeforeDialog2 = 5;
     static constexpr float kChaseDistance = 2.5f;
     static constexpr float kCurrentChaseDistance = 2.0f;
+    // Metres: busy at his fridge until the fifth ring he notices only who comes into his
+    // kitchen, never the player a floor up in the bedroom over it (his usual 10 m reached
+    // through the floor to the rings on the landing and round the bed).
+    static constexpr float kChaseWhileBusy = 3.5f;
 
     Ref<GameObject> Player;
     Ref<GameObject> Playerthings;
@@ -26,6 +31,10 @@ class Level8 : public Component {
     Ref<GameObject> OpenUpperRoomRight;
     Ref<GameObject> ClosedUpperRoomRight;
     Ref<GameObject> UpperRoomDoorWithStairs;
+    // Where he potters in his kitchen until the fifth ring, and where he shuffles off to doze
+    // from then on, out of the way of the fridge (each list walked one goal a patrol period).
+    std::vector<Ref<GameObject>> EnemyPatrolPoints;
+    std::vector<Ref<GameObject>> EnemyDozePoints;
     std::int32_t num = 0;   // checkpoints passed
     std::int32_t num1 = 1;  // 1 until dialog 2 has shown
 
@@ -33,6 +42,9 @@ class Level8 : public Component {
     void update() override;
 
     Sequence Cutscene1Off();
+
+  private:
+    void dozeOff();
 };
 
 }  // namespace nd

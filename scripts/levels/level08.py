@@ -4,9 +4,11 @@
 Writes scenes/levels/Level08.json. The mission, step by step:
  1. Opening: the neighbour stocks his fridge with treats and settles down beside it.
  2. The player is back while dialog 1 shows: follow the blue rings, the long way round.
- 3. Six rings lead along the landing and round the bedroom, then down the stairs; each ring
-    lights the next. At the fifth, dialog 2: he has dozed off and notices only who bumps into
-    him now (the script keeps his distances at 2.5 m and 2 m from then on).
+ 3. Six rings lead along the landing and round the bedroom, then back round the stairwell to
+    the top of the stairs; each ring lights the next. Until the fifth he potters at his fridge
+    and notices only who comes into the kitchen (3.5 m: never the bedroom over it). At the
+    fifth, dialog 2: drowsy, he shuffles off to doze in the corner by the stove and notices only
+    who comes right up to him (the script keeps his distances at 2.5 m and 2 m from then on).
  4. The apple or the cola on the counter by the fridge wins the level two seconds after it is taken.
     The rewarded hint outlines the apple and shows the fridge.
 """
@@ -20,8 +22,9 @@ TEXTS = {
     "caption1": "A fresh apple, a cold cola... and nobody else gets any.",
     "dialog1": "He guards that fridge like treasure. Take the long way round: follow the blue "
                "rings round the upstairs rooms and down, so he never sees you coming.",
-    "dialog2": "Listen... snoring! He has nodded off. Now he only notices you if you bump into "
-               "him. Down to the kitchen: the treats are on the counter by the fridge.",
+    "dialog2": "A big yawn! He is off to doze in the corner by the stove, and now he notices you "
+               "only up close. Back round the stairwell and down the stairs: the treats are on "
+               "the counter by the fridge, in the kitchen's far corner.",
     "hint": "Stuck? Watch a short video and we show you where the treats are.",
     "hint_picture": "Beside the fridge, far corner of the kitchen.",
 }
@@ -32,8 +35,17 @@ RINGS = [
     (11.4, 3.0, 2.0),     # the landing's south end
     (16.0, 3.0, 2.6),     # into the bedroom, through the door opened after the opening
     (17.6, 3.0, 5.2),     # round his bed
-    (13.15, 0.0, 4.0),    # down at the foot of the stairs
+    # Back round the stairwell to the top of the stairs: from the bedroom the foot of the
+    # stairs cannot be seen.
+    (13.15, 3.0, 10.2),
 ]
+
+# His kitchen: by the fridge and in the south-east, one goal a patrol period, six minutes of
+# them; from the fifth ring the corner by the stove where he dozes, more of them than the
+# kitchen's so that the nap outlasts the level.
+FRIDGE, SOUTH_EAST, DOZE = (22.2, 0, 7.2), (22.0, 0, 1.8), (22.8, 0, 1.3)
+KITCHEN = ["EnemyPatrol/Fridge" if i % 2 == 0 else "EnemyPatrol/SouthEast" for i in range(24)]
+DOZING = ["EnemyPatrol/Doze"] * (len(KITCHEN) + 40)
 
 COUNTER_TOP = 0.9   # the east counter, where it meets the fridge
 
@@ -88,9 +100,16 @@ def level08():
         "OpenUpperRoomRight": "/House/Doors/OpenUpperRoomRight",
         "ClosedUpperRoomRight": "/House/Doors/ClosedUpperRoomRight",
         "UpperRoomDoorWithStairs": "/House/Doors/UpperRoomDoorWithStairs",
+        "EnemyPatrolPoints": KITCHEN,
+        "EnemyDozePoints": DOZING,
     }}
-    markers = places(place("FridgeFront", (22.5, 0.0, 7.0), 90))
-    return level_root(N, [script], [dialog_set, opening, rings(), treats, playerthings, markers],
+    # By his kitchen table, where he passes between his fridge and the south-east corner.
+    markers = places(place("FridgeFront", (22.5, 0.0, 7.0), 90),
+                     place("KitchenTable", (20.0, 0.0, 4.5), 90))
+    patrol = node("EnemyPatrol", children=[
+        place("Fridge", FRIDGE), place("SouthEast", SOUTH_EAST), place("Doze", DOZE)])
+    return level_root(N, [script], [dialog_set, opening, rings(), treats, playerthings, markers,
+                                    patrol],
                       mission=TEXTS["mission"], spawn=((11.2, 3.0, 15.0), 180),
                       hints=["Treats/Apple"],
                       hint_pages=[hint_page("Level08Page", TEXTS["hint"], [("btnWatchFridgeHint", 11)])],

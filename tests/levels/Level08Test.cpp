@@ -1,6 +1,7 @@
-// Level 8's script: the player back as dialog 1 shows, and from the fifth
-// checkpoint on dialog 2 once and the neighbour's distances held at 2.5 m and 2
-// m, whatever else writes them.
+// Level 8's script: the player back as dialog 1 shows with the neighbour busy at
+// his fridge (his kitchen goals, a short notice), and from the fifth checkpoint on
+// dialog 2 once, his nap's goals, and his distances held at 2.5 m and 2 m,
+// whatever else writes them.
 #include <gtest/gtest.h>
 
 #include "levels/Level8.h"
@@ -24,6 +25,8 @@ struct Level08Test : LevelScreenFixture {
             ai = enemy->addComponent<nd::NeighbourAi>();
             ai->setEnabled(false);  // no house to walk in here: only its fields matter
             script->Enemy = enemy;
+            script->EnemyPatrolPoints.emplace_back(w.createObject("Fridge"));
+            script->EnemyDozePoints.emplace_back(w.createObject("Doze"));
             for (auto [ref, name, on] :
                  {std::tuple{&script->Playerthings, "Playerthings", true},
                   {&script->Cutscene1, "Cutscene1", false},
@@ -48,17 +51,22 @@ TEST_F(Level08Test, FromTheFifthCheckpointDialog2OnceAndTheDistancesHeld) {
     EXPECT_TRUE(on(script->OpenUpperRoomRight));
     EXPECT_FALSE(on(script->ClosedUpperRoomRight));
     EXPECT_TRUE(on(script->UpperRoomDoorWithStairs));
+    ASSERT_EQ(ai->patrolPoints.size(), 1u);
+    EXPECT_EQ(ai->patrolPoints[0].tryGet(), script->EnemyPatrolPoints[0].tryGet());
+    EXPECT_FLOAT_EQ(ai->chase_Distance, nd::Level8::kChaseWhileBusy);
     dialogs().Dialogesoff();
 
     script->num = 4;
     frames(2);
     EXPECT_FALSE(dialogs().Dialouge2->activeSelf());
-    EXPECT_FLOAT_EQ(ai->chase_Distance, 10);
+    EXPECT_FLOAT_EQ(ai->chase_Distance, nd::Level8::kChaseWhileBusy);
 
     script->num = 5;
     frames(1);
     EXPECT_TRUE(dialogs().Dialouge2->activeSelf());
     EXPECT_EQ(script->num1, 0);
+    ASSERT_EQ(ai->patrolPoints.size(), 1u);
+    EXPECT_EQ(ai->patrolPoints[0].tryGet(), script->EnemyDozePoints[0].tryGet());
     dialogs().Dialogesoff();
     for (int passed = 6; passed <= 8; ++passed) {
         script->num = passed;
