@@ -14,6 +14,7 @@
 #include "app/GameRuntime.h"
 #include "bench/levelbench/BusyLevel1.h"
 #include "game_flow/GameManager.h"
+#include "game_flow/ModalPanel.h"
 #include "neighbour_world/NeighbourAi.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -79,6 +80,7 @@ void BM_Level1BusyFrame(benchmark::State& state) {
     state.counters["playing"] = l.engine.time().timeScale;
     state.counters["caught"] = l.enemy->getComponent<nd::NeighbourAi>()->caught();
     state.counters["over"] = nd::GameManager::instance->isOver;
+    state.counters["held"] = nd::ModalPanel::anyOpen();  // a panel up: nobody moves
     state.counters["objects"] = l.rt->systems().physics.bullet().getNumCollisionObjects();
 }
 BENCHMARK(BM_Level1BusyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -12,6 +12,7 @@
 
 #include "app/GameRuntime.h"
 #include "game_flow/LevelScript.h"
+#include "game_flow/ModalPanel.h"
 #include "neighbour_world/Door.h"
 #include "neighbour_world/NeighbourAi.h"
 #include "platform/core/Engine.h"
@@ -55,6 +56,15 @@ struct BusyLevel1 {
         s.call("CutScene2On");
         run(6.5f);
         callOn("/Levels/Level01/Dialogs", "dialoges.Dialogesoff");
+        // The mission comes back as the dialogs close, and any open panel holds the player and
+        // the neighbour: it is answered as a player would, or the frames measured would be a
+        // world standing still.
+        for (int i = 0; i < 120 && nd::ModalPanel::anyOpen(); ++i) {
+            if (find("/Canvas/panelMission") && find("/Canvas/panelMission")->activeInHierarchy())
+                callOn("/MissionUI", "MissionUI.btnCloseBriefing");
+            callOn("/Levels/Level01/Dialogs", "dialoges.Dialogesoff");
+            engine.frame(kLevelFrame);
+        }
         player = find("/Player");
         enemy = find("/Enemy");
         enemyStart = enemy->transform().position();
