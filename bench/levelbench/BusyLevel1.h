@@ -59,8 +59,9 @@ struct BusyLevel1 {
         // The mission comes back as the dialogs close, and any open panel holds the player and
         // the neighbour: it is answered as a player would, or the frames measured would be a
         // world standing still.
+        nd::GameObject* mission = find("/Canvas/panelMission");
         for (int i = 0; i < 120 && nd::ModalPanel::anyOpen(); ++i) {
-            if (find("/Canvas/panelMission") && find("/Canvas/panelMission")->activeInHierarchy())
+            if (mission && mission->activeInHierarchy())
                 callOn("/MissionUI", "MissionUI.btnCloseBriefing");
             callOn("/Levels/Level01/Dialogs", "dialoges.Dialogesoff");
             engine.frame(kLevelFrame);

@@ -76,18 +76,18 @@ double median(std::vector<double> v) {
 }
 
 int repetitionsAsked() {
-    const int n = EM_ASM_INT({
+    return EM_ASM_INT({
         var n = parseInt(new URLSearchParams(location.search).get("repetitions"), 10);
         return n > 0 && n <= 50 ? n : 5;
     });
-    return n;
 }
 
 void printRow(const char* name, const std::vector<double>& runs, bool last) {
+    const double us = median(runs);
     std::printf("    {\"name\": \"%s_median\", \"run_name\": \"%s\", \"run_type\": \"aggregate\", "
                 "\"aggregate_name\": \"median\", \"repetitions\": %zu, \"real_time\": %.3f, "
                 "\"cpu_time\": %.3f, \"time_unit\": \"us\"}%s\n",
-                name, name, runs.size(), median(runs), median(runs), last ? "" : ",");
+                name, name, runs.size(), us, us, last ? "" : ",");
 }
 
 }  // namespace

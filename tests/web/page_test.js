@@ -41,11 +41,12 @@ async function newPage(browser) {
   return page;
 }
 
-// A finger's drag from one point to another in steps of a frame, held at the end for `hold` ms.
-async function fingerDrag(page, from, to, hold) {
+// A finger's drag from one point to another in `steps` moves a frame apart, held at the end for
+// `hold` ms.
+async function fingerDrag(page, from, to, hold, steps = 10) {
   await page.touchscreen.touchStart(from.x, from.y);
-  for (let i = 1; i <= 10; ++i) {
-    await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+  for (let i = 1; i <= steps; ++i) {
+    await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
     await sleep(16);
   }
   await sleep(hold);
@@ -120,22 +121,12 @@ async function playByTouch(browser, address) {
   const strip = await waitFor(page, 'where', '/Canvas/Strip', (s) => s !== '', 5);
   if (check(before !== null && strip !== null, 'the strip and mission 1 are shown')) {
     const from = await spot(page, strip);
-    await page.touchscreen.touchStart(from.x, from.y);
-    for (let i = 1; i <= 10; ++i) {
-      await page.touchscreen.touchMove(from.x - 30 * i, from.y);
-      await sleep(16);
-    }
-    await page.touchscreen.touchEnd();
+    await fingerDrag(page, from, { x: from.x - 300, y: from.y }, 0);
     await sleep(400);
     const moved = await query(page, 'where', '/Canvas/Strip/Content/Level1');
     check(moved === '' || Number(moved.split(' ')[0]) < Number(before.split(' ')[0]) - 0.05, 'a swipe moves the strip');
     await picture(page, '3_strip_swiped');
-    await page.touchscreen.touchStart(from.x, from.y);
-    for (let i = 1; i <= 20; ++i) {
-      await page.touchscreen.touchMove(from.x + 30 * i, from.y);
-      await sleep(16);
-    }
-    await page.touchscreen.touchEnd();
+    await fingerDrag(page, from, { x: from.x + 600, y: from.y }, 0, 20);
     await sleep(800);
   }
   if (await tapControl(page, '/Canvas/Strip/Content/Level1', 'mission 1')) {
